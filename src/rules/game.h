@@ -3,14 +3,29 @@
 // keeps for the table window, with the seam through which the game reaches the screen, time and
 // chance. Each layer's state is a plain struct of its own header; Game joins them so that every
 // procedure reads them by their own names (g.CurRound, g.Players[4].HandCount).
+#include "flow/flow_state.h"
 #include "rules/state.h"
 #include "shared/globals.h"
 #include "shared/random.h"
 #include "shared/seam.h"
+#include "shell/shell_state.h"
+#include "table/flight_state.h"
+#include "table/input_state.h"
+#include "table/scorebook_state.h"
+#include "table/skin_state.h"
+#include "table/status_state.h"
 
 namespace korvanta {
 
-struct Game : Globals, RoundState {
+struct Game : Globals,
+              RoundState,
+              SkinState,
+              FlightState,
+              StatusState,
+              ScoreBookState,
+              InputState,
+              FlowState,
+              ShellState {
     Game() = default;
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;

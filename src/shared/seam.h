@@ -1,40 +1,126 @@
 #pragma once
 // The seam between the game and the screen. The model reaches the windows, time and chance only
-// through these roles; the Qt windows implement them, and the tests fake them. Every effect has
+// through these roles; the Qt windows implement them and the tests fake them. Every effect has
 // an empty default, so a fake overrides just what it watches.
+//
+// The table window's controls are named by their role (Ctl) and an index: a card id for the
+// card pictures, a seat 1..4 for per-seat controls, an element number otherwise. Positions and
+// sizes are in twips; colours are 0xBBGGRR values as the window design gives them (&HFF is red).
+#include <cstdint>
 #include <string>
 
 namespace korvanta {
 
+enum class Ctl {
+    Window,          // the table window itself: back colour, picture
+    CardFace,        // face picture of card id 1..52
+    CardBack,        // back picture of card id 1..52
+    NameTag,         // seat 1..4
+    StockCounter,    // "เหลือ n ใบ"
+    MarkerClockwise, // direction marker while play runs clockwise
+    MarkerCounter,   // direction marker while play runs counter-clockwise
+    LastDiscardMark, // caption picture over the last discard at the round end
+    Decoration,      // top-right decoration shown with skins 6 and up
+    TotalsName,      // right panel, seat 1..4: name
+    TotalsPoints,    //   game points
+    TotalsK,         //   K units
+    TotalsFoolsLost, //   fools lost
+    TotalsFoolsWon,  //   fools won
+    EndScoreLine,    // right panel: end score and point value
+    ValuesLine,      // right panel: K and fool values
+    HandHeading,     // round end, seat 1..4: heading of the hand column
+    LaidHeading,     // round end, seat 1..4: heading of the laid-cards column
+    StatusStrip,     // the strip along the top edge
+    LevelText,       // strip: table level
+    MoneyText,       // strip: the user's money
+    ClockText,       // strip: game clock
+    StatusLine,      // strip: every hint and action text
+    SummaryPanel,    // round summary panel
+    SummaryClose,    //   its close mark
+    SummaryLine,     //   result line of seat 1..4
+    ScoreBook,       // score book panel
+    ScoreScroll,     //   0 up, 1 down
+    ScoreRows,       //   viewport of the round rows
+    ScoreClose,      //   close mark
+    ScoreTotal,      //   totals row, 0 caption, 1..4 seats
+    ScoreHeading,    //   column heading of seat 1..4
+    InfoBox,         // seat info box
+    InfoShadow,      //   its shadow
+    InfoPenalty,     //   penalty-count line
+    InfoCaption,     //   caption
+    InfoLine,        //   meld line 1..12
+};
+
+enum class Menu {
+    Game,
+    NewGame,
+    Mission,
+    Normal,
+    EasyLevel,
+    EndScoreEasy /*1..3*/,
+    VipLevel,
+    EndScoreHard /*1..3*/,
+    ScoreBook,
+    HallOfFame,
+    Skin,
+    SelectSkin /*1..15*/,
+    AddSkin,
+    RandomSkin,
+    Exit,
+    Play,
+    PlayMenu,
+    PlayArrange,
+    PlayShow,
+    PlayDiscard,
+    DummyKind,
+    DummySets,
+    DummyRuns,
+    Help,
+    HowToPlay,
+    Index,
+    About,
+};
+
 // The four timers of the table window.
 enum class TimerId { Turn, Clock, Flight, Blink };
+
+enum class Pointer { Default, Arrow, Hand, Custom, Hourglass, NoDrop };
 
 class TableView {
   public:
     virtual ~TableView() = default;
 
-    // --- Status strip ---
-    // The status line: every hint and action text.
-    virtual void showStatus(const std::string& /*text*/) {}
+    // --- Controls ---
+    virtual void setText(Ctl, int /*index*/, const std::string& /*text*/) {}
+    virtual void setVisible(Ctl, int /*index*/, bool) {}
+    virtual void setEnabled(Ctl, int /*index*/, bool) {}
+    virtual void move(Ctl, int /*index*/, int /*left*/, int /*top*/) {}
+    virtual void resize(Ctl, int /*index*/, int /*width*/, int /*height*/) {}
+    virtual void raise(Ctl, int /*index*/) {}
+    virtual void setForeColor(Ctl, int /*index*/, std::uint32_t /*bgr*/) {}
+    virtual void setBackColor(Ctl, int /*index*/, std::uint32_t /*bgr*/) {}
+    virtual void setToolTip(Ctl, int /*index*/, const std::string&) {}
+    virtual void setPointer(Ctl, int /*index*/, Pointer) {}
+    // Loads a picture file into the control; false (and the old picture kept) when the file is
+    // not a regular file or not a readable picture. An empty path removes the picture.
+    virtual bool setPicture(Ctl, int /*index*/, const std::string& /*path*/) { return true; }
 
-    // --- Cards: the face picture and the back of card id 1..52, positions in twips ---
-    virtual void placeCardFace(int /*card*/, int /*left*/, int /*top*/) {}
-    virtual void showCardFace(int /*card*/, bool /*visible*/) {}
-    virtual void enableCardFace(int /*card*/, bool /*enabled*/) {}
-    virtual void raiseCardFace(int /*card*/) {}
-    virtual void placeCardBack(int /*card*/, int /*left*/, int /*top*/) {}
-    virtual void showCardBack(int /*card*/, bool /*visible*/) {}
-    virtual void enableCardBack(int /*card*/, bool /*enabled*/) {}
-    virtual void raiseCardBack(int /*card*/) {}
+    // --- Menus ---
+    virtual void setMenuCaption(Menu, int /*index*/, const std::string&) {}
+    virtual void setMenuEnabled(Menu, int /*index*/, bool) {}
+    virtual void setMenuChecked(Menu, int /*index*/, bool) {}
+    virtual void setMenuVisible(Menu, int /*index*/, bool) {}
 
     // --- Timers ---
-    virtual void setTimer(TimerId /*timer*/, bool /*on*/) {}
+    virtual void setTimer(TimerId, bool /*on*/) {}
 
     // Draws pending changes at once, without running any other event (the card flight).
     virtual void repaintNow() {}
+    // Lets pending window events run (the turn tick does this first).
+    virtual void doEvents() {}
 };
 
-enum class MsgIcon { Critical, Question, Information, Exclamation };
+enum class MsgIcon { None, Critical, Question, Information, Exclamation };
 enum class MsgButtons { Ok, OkCancel };
 enum class MsgResult { Ok, Cancel };
 
@@ -42,8 +128,8 @@ class Screens {
   public:
     virtual ~Screens() = default;
     // A modal message box; closing it with Esc counts as Cancel.
-    virtual MsgResult messageBox(const std::string& /*text*/, MsgButtons /*buttons*/,
-                                 MsgIcon /*icon*/, const std::string& /*title*/) {
+    virtual MsgResult messageBox(const std::string& /*text*/, MsgButtons, MsgIcon,
+                                 const std::string& /*title*/) {
         return MsgResult::Ok;
     }
     // A modal input box; empty text for an empty answer and for Cancel.
@@ -51,6 +137,9 @@ class Screens {
                                  const std::string& /*defaultText*/) {
         return {};
     }
+    // Shows a pop-up menu at the pointer and waits; the chosen item's handler has run when it
+    // returns (the windows wire the items to the model's handlers).
+    virtual void popupMenu(Menu) {}
 };
 
 class Pause {

@@ -1,0 +1,7 @@
+#include "flow/settlement.h"
+
+namespace korvanta {
+
+void AddScoreBoardRow(Game& /*g*/) {}
+
+} // namespace korvanta

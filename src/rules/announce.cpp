@@ -1,0 +1,7 @@
+#include "rules/announce.h"
+
+namespace korvanta {
+
+void AnnounceMeld(Game& /*g*/) {}
+
+} // namespace korvanta

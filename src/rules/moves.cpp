@@ -1,0 +1,11 @@
+#include "rules/moves.h"
+
+namespace korvanta {
+
+void DrawFromStock(Game& /*g*/, int /*seat*/) {}
+void TakeFromPile(Game& /*g*/, int /*seat*/) {}
+void LayMeld(Game& /*g*/, int /*seat*/) {}
+void LayOffDummy(Game& /*g*/, int /*seat*/) {}
+void LayDownDarkKnock(Game& /*g*/, int /*seat*/) {}
+
+} // namespace korvanta

@@ -1,0 +1,7 @@
+#include "table/flight.h"
+
+namespace korvanta {
+
+void Timer3_Timer(Game& /*g*/) {}
+
+} // namespace korvanta

@@ -1,0 +1,7 @@
+#include "table/roundend.h"
+
+namespace korvanta {
+
+void ShowRoundEnd(Game& /*g*/) {}
+
+} // namespace korvanta

@@ -1,0 +1,148 @@
+#pragma once
+// A fake of the seam for headless tests: a view that records every effect as a line of text
+// and keeps the latest state of each control, screens that answer from a script, and pauses
+// that return at once (recorded).
+#include <deque>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "shared/seam.h"
+
+namespace korvanta::testing {
+
+struct ControlState {
+    std::string text;
+    bool visible = false;
+    bool visibleSet = false;
+    bool enabled = true;
+    int left = 0, top = 0, width = 0, height = 0;
+    std::uint32_t fore = 0, back = 0;
+    std::string toolTip, picture;
+    int raisedAt = 0; // order of the last raise, 0 never
+};
+
+struct MenuState {
+    std::string caption;
+    bool enabled = true, checked = false, visible = true;
+};
+
+class RecordingView : public TableView {
+  public:
+    bool recordLog = true;
+    std::vector<std::string> log;
+    std::map<std::pair<Ctl, int>, ControlState> controls;
+    std::map<std::pair<Menu, int>, MenuState> menus;
+    std::map<TimerId, bool> timers;
+    std::vector<std::string> statusLines; // every text written to the status line
+    int raiseCounter = 0;
+    int repaints = 0;
+    bool failPictures = false; // setPicture reports an unreadable file
+
+    ControlState& at(Ctl c, int i) { return controls[{c, i}]; }
+    MenuState& menu(Menu m, int i = 0) { return menus[{m, i}]; }
+
+    void setText(Ctl c, int i, const std::string& t) override {
+        at(c, i).text = t;
+        if (c == Ctl::StatusLine) statusLines.push_back(t);
+        note("text", c, i, t);
+    }
+    void setVisible(Ctl c, int i, bool v) override {
+        at(c, i).visible = v;
+        at(c, i).visibleSet = true;
+        note(v ? "show" : "hide", c, i);
+    }
+    void setEnabled(Ctl c, int i, bool v) override {
+        at(c, i).enabled = v;
+        note(v ? "enable" : "disable", c, i);
+    }
+    void move(Ctl c, int i, int l, int t) override {
+        at(c, i).left = l;
+        at(c, i).top = t;
+        note("move", c, i, std::to_string(l) + "," + std::to_string(t));
+    }
+    void resize(Ctl c, int i, int w, int h) override {
+        at(c, i).width = w;
+        at(c, i).height = h;
+        note("resize", c, i, std::to_string(w) + "x" + std::to_string(h));
+    }
+    void raise(Ctl c, int i) override {
+        at(c, i).raisedAt = ++raiseCounter;
+        note("raise", c, i);
+    }
+    void setForeColor(Ctl c, int i, std::uint32_t v) override { at(c, i).fore = v; }
+    void setBackColor(Ctl c, int i, std::uint32_t v) override { at(c, i).back = v; }
+    void setToolTip(Ctl c, int i, const std::string& t) override { at(c, i).toolTip = t; }
+    bool setPicture(Ctl c, int i, const std::string& p) override {
+        note("picture", c, i, p);
+        if (failPictures) return false;
+        at(c, i).picture = p;
+        return true;
+    }
+    void setMenuCaption(Menu m, int i, const std::string& t) override { menu(m, i).caption = t; }
+    void setMenuEnabled(Menu m, int i, bool v) override { menu(m, i).enabled = v; }
+    void setMenuChecked(Menu m, int i, bool v) override { menu(m, i).checked = v; }
+    void setMenuVisible(Menu m, int i, bool v) override { menu(m, i).visible = v; }
+    void setTimer(TimerId t, bool on) override {
+        timers[t] = on;
+        if (recordLog)
+            log.push_back(std::string(on ? "timer on " : "timer off ") +
+                          std::to_string(static_cast<int>(t)));
+    }
+    void repaintNow() override { ++repaints; }
+
+  private:
+    void note(const char* what, Ctl c, int i, const std::string& extra = {}) {
+        if (!recordLog) return;
+        std::ostringstream s;
+        s << what << ' ' << static_cast<int>(c) << '[' << i << ']';
+        if (!extra.empty()) s << ' ' << extra;
+        log.push_back(s.str());
+    }
+};
+
+struct MessageCall {
+    std::string text;
+    MsgButtons buttons;
+    MsgIcon icon;
+    std::string title;
+};
+
+class ScriptedScreens : public Screens {
+  public:
+    std::deque<MsgResult> answers;     // message box answers; Ok when the script runs out
+    std::deque<std::string> inputs;    // input box answers; empty when it runs out
+    std::vector<MessageCall> messages; // every message box shown
+    std::vector<Menu> popups;          // every pop-up shown
+    std::function<void(Menu)> onPopup; // chooses an item of a pop-up
+
+    MsgResult messageBox(const std::string& text, MsgButtons b, MsgIcon i,
+                         const std::string& title) override {
+        messages.push_back({text, b, i, title});
+        if (answers.empty()) return MsgResult::Ok;
+        MsgResult r = answers.front();
+        answers.pop_front();
+        return r;
+    }
+    std::string inputBox(const std::string&, const std::string&, const std::string&) override {
+        if (inputs.empty()) return {};
+        std::string r = inputs.front();
+        inputs.pop_front();
+        return r;
+    }
+    void popupMenu(Menu m) override {
+        popups.push_back(m);
+        if (onPopup) onPopup(m);
+    }
+};
+
+class NoPause : public Pause {
+  public:
+    std::vector<int> pauses;
+    void pauseMs(int ms) override { pauses.push_back(ms); }
+};
+
+} // namespace korvanta::testing
