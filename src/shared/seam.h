@@ -97,6 +97,8 @@ class TableView {
     virtual void move(Ctl, int /*index*/, int /*left*/, int /*top*/) {}
     virtual void resize(Ctl, int /*index*/, int /*width*/, int /*height*/) {}
     virtual void raise(Ctl, int /*index*/) {}
+    // --- Card flight: sends a control behind all the others (the fan of card backs) ---
+    virtual void lower(Ctl, int /*index*/) {}
     virtual void setForeColor(Ctl, int /*index*/, std::uint32_t /*bgr*/) {}
     virtual void setBackColor(Ctl, int /*index*/, std::uint32_t /*bgr*/) {}
     virtual void setToolTip(Ctl, int /*index*/, const std::string&) {}

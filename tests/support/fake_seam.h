@@ -22,7 +22,8 @@ struct ControlState {
     int left = 0, top = 0, width = 0, height = 0;
     std::uint32_t fore = 0, back = 0;
     std::string toolTip, picture;
-    int raisedAt = 0; // order of the last raise, 0 never
+    int raisedAt = 0;  // order of the last raise, 0 never
+    int loweredAt = 0; // order of the last lower (same counter), 0 never
 };
 
 struct MenuState {
@@ -72,6 +73,10 @@ class RecordingView : public TableView {
     void raise(Ctl c, int i) override {
         at(c, i).raisedAt = ++raiseCounter;
         note("raise", c, i);
+    }
+    void lower(Ctl c, int i) override {
+        at(c, i).loweredAt = ++raiseCounter;
+        note("lower", c, i);
     }
     void setForeColor(Ctl c, int i, std::uint32_t v) override { at(c, i).fore = v; }
     void setBackColor(Ctl c, int i, std::uint32_t v) override { at(c, i).back = v; }
