@@ -6,6 +6,7 @@
 // The table window's controls are named by their role (Ctl) and an index: a card id for the
 // card pictures, a seat 1..4 for per-seat controls, an element number otherwise. Positions and
 // sizes are in twips; colours are 0xBBGGRR values as the window design gives them (&HFF is red).
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -126,6 +127,26 @@ enum class MsgIcon { None, Critical, Question, Information, Exclamation };
 enum class MsgButtons { Ok, OkCancel };
 enum class MsgResult { Ok, Cancel };
 
+// --- The shell's small windows ---
+// What the opening screen shows: the table flags it read when it was loaded, and the texts the
+// game wrote into its stake labels (points, fools, K, end score) and its money label. The design
+// captions stand until the game writes them.
+struct OpeningScreen {
+    bool MissionMode = true;
+    bool EasyLevel = false;
+    bool HardLevel = false;
+    std::array<std::string, 4> Stakes{"10000 บาท", "10000 บาท", "10000 บาท", "10000 บาท"};
+    std::string Money = " 8,000 ";
+};
+
+// The Hall of Fame as read from the records: names 1..3 of the money list and 4..6 of the time
+// list, the money texts 1..3 and the clock texts 1..3, as the records hold them.
+struct HallOfFame {
+    std::array<std::string, 7> Names{};
+    std::array<std::string, 4> Money{};
+    std::array<std::string, 4> Times{};
+};
+
 class Screens {
   public:
     virtual ~Screens() = default;
@@ -142,6 +163,15 @@ class Screens {
     // Shows a pop-up menu at the pointer and waits; the chosen item's handler has run when it
     // returns (the windows wire the items to the model's handlers).
     virtual void popupMenu(Menu) {}
+
+    // --- The shell's small windows, each modal: the call returns when the window is gone ---
+    // The opening screen; returns when the user clicks its closing caption.
+    virtual void showOpeningScreen(const OpeningScreen&) {}
+    // The game-over screen for a won or lost game; true when the user left it with "Continue"
+    // (a won game), which asks for the Hall of Fame next.
+    virtual bool showGameOver(bool /*won*/, bool /*lost*/) { return false; }
+    // The Hall of Fame window.
+    virtual void showHallOfFame(const HallOfFame&) {}
 };
 
 class Pause {

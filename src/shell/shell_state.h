@@ -1,8 +1,23 @@
 #pragma once
-// State of the table window kept for the start routine and the small screens.
+// State of the table window kept for the start routine, the records and the small screens.
+#include <string>
+
+#include "shared/seam.h"
 
 namespace korvanta {
 
-struct ShellState {};
+struct ShellState {
+    // The folder of the records file; empty: no records are read or written (a run that could
+    // not make its data folder, and every test that does not ask for one).
+    std::string RecordsFolder;
+
+    // The opening screen exists from the first write to one of its labels (or its explicit
+    // load) until it closes after a showing; it reads the table flags when it comes to exist.
+    bool Splash1Loaded = false;
+    OpeningScreen Splash1;
+
+    // The first key of the hidden sequence was the last key pressed on the table window.
+    bool ArmKeySeen = false;
+};
 
 } // namespace korvanta

@@ -142,6 +142,23 @@ class ScriptedScreens : public Screens {
         popups.push_back(m);
         if (onPopup) onPopup(m);
     }
+
+    // --- The shell's small windows ---
+    std::vector<OpeningScreen> openings;          // every opening screen shown
+    std::vector<std::pair<bool, bool>> gameOvers; // won, lost of every game-over screen
+    std::vector<HallOfFame> halls;                // every Hall of Fame shown
+    bool continueToHall = true;                   // a won game's screen is left with "Continue"
+    std::function<void(const OpeningScreen&)> onOpening; // runs while the opening screen stands
+
+    void showOpeningScreen(const OpeningScreen& s) override {
+        openings.push_back(s);
+        if (onOpening) onOpening(s);
+    }
+    bool showGameOver(bool won, bool lost) override {
+        gameOvers.emplace_back(won, lost);
+        return won && continueToHall;
+    }
+    void showHallOfFame(const HallOfFame& h) override { halls.push_back(h); }
 };
 
 class NoPause : public Pause {

@@ -1,0 +1,39 @@
+#pragma once
+// The records file "ScoreData.Dat" (the Hall of Fame): the three best money results and the
+// three shortest times of won games, 15 lines of text in the records folder.
+#include <string>
+
+#include "rules/game.h"
+
+namespace korvanta {
+
+// The path of the records file in a folder.
+std::string ScoreFilePath(const std::string& folder);
+
+// Reads the records file of `folder` into ScoreData (15 reads; a failed read keeps the line
+// before it; empty seconds lines read "10000"), sets BestMoney and BestTime and returns what the
+// Hall of Fame shows.
+HallOfFame ReadScoreData(Game& g, const std::string& folder);
+
+// Enters a won game (PlayerName, PlayerMoney, GameSeconds, GameTimeText) into either list or
+// both and writes the file on every path.
+void UpdateRecords(Game& g, const std::string& folder);
+
+// Writes ScoreData(1..15) with CR LF line ends through a temporary file renamed into place;
+// false (the old file untouched) when the folder is missing or not writable.
+bool SaveScoreData(const Game& g, const std::string& folder);
+
+// One place of a list while it is being updated.
+struct HallRow {
+    std::string Name;
+    Baht Money = 0;
+    Baht Seconds = 0;
+    std::string TimeText;
+};
+
+// Exchange sorts of rows 1..4 (rows 0 and 5 unused): money descending, seconds ascending; only
+// strictly better values move.
+void SortByMoney(std::array<HallRow, 6>& rows);
+void SortByTime(std::array<HallRow, 6>& rows);
+
+} // namespace korvanta

@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "rules/game.h"
+#include "shell/records.h"
+
+namespace korvanta {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A records folder of its own for each test: the user's real records are never touched.
+class RecordsTest : public ::testing::Test {
+  protected:
+    Game g;
+    std::string folder;
+
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "korvanta-records-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        folder = tmpl;
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    void WriteFile(const std::string& bytes) {
+        std::ofstream(ScoreFilePath(folder), std::ios::binary) << bytes;
+    }
+    std::string FileBytes() {
+        std::ifstream in(ScoreFilePath(folder), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    // A won game entered into the records read from the folder.
+    void Win(const std::string& name, Baht money, Baht seconds, const std::string& clock) {
+        ReadScoreData(g, folder);
+        g.PlayerName = name;
+        g.PlayerMoney = money;
+        g.GameSeconds = seconds;
+        g.GameTimeText = clock;
+        UpdateRecords(g, folder);
+    }
+};
+
+std::string Lines(std::initializer_list<const char*> lines) {
+    std::string s;
+    for (const char* l : lines)
+        s += std::string(l) + "\r\n";
+    return s;
+}
+
+TEST_F(RecordsTest, FirstWonGameWithoutAFileWritesBothLists) {
+    Win("Mali", 25000, 1234, " 0:20:34");
+    EXPECT_EQ(FileBytes(), Lines({"Mali", "-", "-", "Mali", "-", "-", " 25000", " 0", " 0",
+                                  " 0:20:34", "", "", " 1234", " 10000", " 10000"}));
+    EXPECT_EQ(g.BestMoney[3], 0);
+    EXPECT_EQ(g.BestTime[3], 10000);
+}
+
+TEST_F(RecordsTest, ReadingShowsTheFileAndSetsTheThresholds) {
+    WriteFile(Lines({"Ann", "Bo", "-", "Cy", "-", "-", " 900", " 500", " 100", " 0:01:40", "", "",
+                     " 100", " 10000", " 10000"}));
+    const HallOfFame hall = ReadScoreData(g, folder);
+    EXPECT_EQ(hall.Names[1], "Ann");
+    EXPECT_EQ(hall.Names[3], "-");
+    EXPECT_EQ(hall.Names[4], "Cy");
+    EXPECT_EQ(hall.Money[1], " 900");
+    EXPECT_EQ(hall.Times[1], " 0:01:40");
+    EXPECT_EQ(hall.Times[2], "");
+    EXPECT_EQ(g.BestMoney[1], 900);
+    EXPECT_EQ(g.BestMoney[3], 100);
+    EXPECT_EQ(g.BestTime[1], 100);
+    EXPECT_EQ(g.BestTime[3], 10000);
+}
+
+struct ReadCase {
+    const char* what;
+    std::string bytes;
+    bool noFile;
+    std::array<std::string, 16> lines; // 1..15 as read
+    std::array<Baht, 4> money;
+    std::array<Baht, 4> time;
+};
+
+TEST_F(RecordsTest, ReadsDamagedFilesAsFifteenLines) {
+    const std::array<std::string, 16> empty{"", "-", "-", "-", "-", "-",     "-",     "",
+                                            "", "",  "",  "",  "",  "10000", "10000", "10000"};
+    const ReadCase cases[] = {
+        {"missing", "", true, empty, {0, 0, 0, 0}, {0, 10000, 10000, 10000}},
+        {"empty", "", false, empty, {0, 0, 0, 0}, {0, 10000, 10000, 10000}},
+        // A short file repeats its last line; seconds lines read from an empty one are 10000.
+        {"short",
+         "Ann\r\nBo\r\n",
+         false,
+         {"", "Ann", "Bo", "Bo", "Bo", "Bo", "Bo", "Bo", "Bo", "Bo", "Bo", "Bo", "Bo", "Bo", "Bo",
+          "Bo"},
+         {0, 0, 0, 0},
+         {0, 10000, 10000, 10000}},
+        {"short ending in a number",
+         "a\nb\nc\nd\ne\nf\n 70\n",
+         false,
+         {"", "a", "b", "c", "d", "e", "f", " 70", " 70", " 70", " 70", " 70", " 70", " 70", " 70",
+          " 70"},
+         {0, 70, 70, 70},
+         {0, 70, 70, 70}},
+        {"LF only and a last line without its end",
+         "a\nb\nc\nd\ne\nf\n 3\n 2\n 1\nt1\nt2\nt3\n 30\n 20\n 10",
+         false,
+         {"", "a", "b", "c", "d", "e", "f", " 3", " 2", " 1", "t1", "t2", "t3", " 30", " 20",
+          " 10"},
+         {0, 3, 2, 1},
+         {0, 30, 20, 10}},
+        // Lines that hold no number give 0 money; seconds of 0 or less are an empty place.
+        {"no numbers",
+         Lines({"a", "b", "c", "d", "e", "f", "lots", "x", "-5", "", "", "", "soon", " 0", "-3"}),
+         false,
+         {"", "a", "b", "c", "d", "e", "f", "lots", "x", "-5", "", "", "", "soon", " 0", "-3"},
+         {0, 0, 0, -5},
+         {0, 10000, 10000, 10000}},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(ScoreFilePath(folder));
+        if (!c.noFile) WriteFile(c.bytes);
+        Game fresh;
+        ReadScoreData(fresh, folder);
+        for (int i = 1; i <= 15; ++i)
+            EXPECT_EQ(fresh.ScoreData[i], c.lines[i]) << "line " << i;
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_EQ(fresh.BestMoney[i], c.money[i]) << "place " << i;
+            EXPECT_EQ(fresh.BestTime[i], c.time[i]) << "place " << i;
+        }
+    }
+}
+
+TEST_F(RecordsTest, ANumberTooLargeForThirtyTwoBitsLeavesTheValueAsItWas) {
+    WriteFile(Lines({"a", "b", "c", "d", "e", "f", " 99999999999", " 500", " 400", "", "", "",
+                     " 99999999999", " 20", " 30"}));
+    g.BestMoney[1] = 77;
+    g.BestTime[1] = 88;
+    ReadScoreData(g, folder);
+    EXPECT_EQ(g.BestMoney[1], 77);
+    EXPECT_EQ(g.BestMoney[2], 500);
+    EXPECT_EQ(g.BestTime[1], 88);
+    EXPECT_EQ(g.BestTime[2], 20);
+}
+
+TEST_F(RecordsTest, OnlyTheFirstFifteenLinesCountAndTheNextWriteHasFifteen) {
+    std::string bytes = Lines({"a", "b", "c", "d", "e", "f", " 300", " 200", " 100", "t1", "t2",
+                               "t3", " 10", " 20", " 30"});
+    bytes += "extra 16\r\nextra 17\r\n";
+    WriteFile(bytes);
+    Win("Mali", 50, 40, "t4"); // enters neither list
+    EXPECT_EQ(g.ScoreData[15], " 30");
+    EXPECT_EQ(FileBytes(), Lines({"a", "b", "c", "d", "e", "f", " 300", " 200", " 100", "t1", "t2",
+                                  "t3", " 10", " 20", " 30"}));
+}
+
+TEST_F(RecordsTest, EqualValuesDoNotEnterButTheFileIsWrittenAllTheSame) {
+    const std::string bytes = Lines({"a", "b", "c", "d", "e", "f", " 300", " 200", " 100", "t1",
+                                     "t2", "t3", " 10", " 20", " 30"});
+    WriteFile(bytes);
+    const auto before = fs::last_write_time(ScoreFilePath(folder));
+    fs::last_write_time(ScoreFilePath(folder), before - std::chrono::hours(1));
+    Win("Mali", 100, 30, "t4");
+    EXPECT_EQ(FileBytes(), bytes);
+    EXPECT_GT(fs::last_write_time(ScoreFilePath(folder)), before - std::chrono::hours(1));
+}
+
+TEST_F(RecordsTest, ExchangeSortsKeepTheirOrder) {
+    // Money equal to place 1 goes below it.
+    WriteFile(
+        Lines({"a", "b", "c", "d", "e", "f", " 300", " 200", " 100", "", "", "", "", "", ""}));
+    Win("new", 300, 20000, "");
+    EXPECT_EQ(g.ScoreData[1], "a");
+    EXPECT_EQ(g.ScoreData[2], "new");
+    EXPECT_EQ(g.ScoreData[3], "b");
+    EXPECT_EQ(g.ScoreData[8], " 300");
+    EXPECT_EQ(g.ScoreData[9], " 200");
+    EXPECT_EQ(g.BestMoney[3], 200);
+
+    // 100, 80, 80 and a new 90: the former place 3 stays, the former place 2 drops out.
+    WriteFile(Lines(
+        {"top", "second", "third", "d", "e", "f", " 100", " 80", " 80", "", "", "", "", "", ""}));
+    Win("new", 90, 20000, "");
+    EXPECT_EQ(g.ScoreData[1], "top");
+    EXPECT_EQ(g.ScoreData[2], "new");
+    EXPECT_EQ(g.ScoreData[3], "third");
+    EXPECT_EQ(g.ScoreData[9], " 80");
+}
+
+TEST_F(RecordsTest, TimeSortMovesNamesAndClockTextsWithTheSeconds) {
+    WriteFile(Lines({"a", "b", "c", "fast", "mid", "slow", " 300", " 200", " 100", " 0:01:40",
+                     " 0:03:20", " 0:05:00", " 100", " 200", " 300"}));
+    Win("new", 1, 150, " 0:02:30");
+    // The money list is left as it was read.
+    EXPECT_EQ(FileBytes(), Lines({"a", "b", "c", "fast", "new", "mid", " 300", " 200", " 100",
+                                  " 0:01:40", " 0:02:30", " 0:03:20", " 100", " 150", " 200"}));
+    EXPECT_EQ(g.BestTime[3], 200);
+}
+
+TEST_F(RecordsTest, AZeroOrNegativeSecondsPlaceNeverLocksTheTimeList) {
+    WriteFile(
+        Lines({"-", "-", "-", "a", "b", "c", " 0", " 0", " 0", "x", "y", "z", " 0", "-4", " 0"}));
+    Win("new", 0, 500, " 0:08:20");
+    EXPECT_EQ(g.ScoreData[4], "new");
+    EXPECT_EQ(g.ScoreData[13], " 500");
+    EXPECT_EQ(g.ScoreData[14], " 10000");
+    EXPECT_EQ(g.BestTime[3], 10000);
+}
+
+TEST_F(RecordsTest, NamesWithCommasQuotesAndLineBreaksReadBackAsOneLine) {
+    Win("Smith, \"Jo\"", 10, 10, " 0:00:10");
+    Win("two\r\nlines\n", 20, 5, " 0:00:05");
+    Game again;
+    ReadScoreData(again, folder);
+    EXPECT_EQ(again.ScoreData[1], "two  lines ");
+    EXPECT_EQ(again.ScoreData[2], "Smith, \"Jo\"");
+    EXPECT_EQ(again.ScoreData[4], "two  lines ");
+    EXPECT_EQ(again.ScoreData[5], "Smith, \"Jo\"");
+    EXPECT_EQ(again.ScoreData[7], " 20");
+    EXPECT_EQ(again.ScoreData[13], " 5");
+    EXPECT_EQ(again.ScoreData[14], " 10");
+}
+
+TEST_F(RecordsTest, AFolderThatCannotBeWrittenSavesNothing) {
+    g.ScoreData[1] = "a";
+    EXPECT_FALSE(SaveScoreData(g, folder + "/missing"));
+    EXPECT_FALSE(SaveScoreData(g, ""));
+    EXPECT_TRUE(SaveScoreData(g, folder));
+    // Nothing but the records file is left in the folder.
+    int files = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder))
+        ++files;
+    EXPECT_EQ(files, 1);
+}
+
+TEST(RecordsSort, ExchangeSortsMoveOnlyStrictlyBetterRows) {
+    std::array<HallRow, 6> rows{};
+    rows[1] = {"a", 5, 0, ""};
+    rows[2] = {"b", 5, 0, ""};
+    rows[3] = {"c", 1, 0, ""};
+    rows[4] = {"d", 5, 0, ""};
+    SortByMoney(rows);
+    EXPECT_EQ(rows[1].Name + rows[2].Name + rows[3].Name + rows[4].Name, "abdc");
+
+    std::array<HallRow, 6> times{};
+    times[1] = {"a", 0, 10, "ta"};
+    times[2] = {"b", 0, 30, "tb"};
+    times[3] = {"c", 0, 30, "tc"};
+    times[4] = {"d", 0, 20, "td"};
+    SortByTime(times);
+    EXPECT_EQ(times[2].Name, "d");
+    EXPECT_EQ(times[2].TimeText, "td");
+    EXPECT_EQ(times[3].Name, "c");
+    EXPECT_EQ(times[4].Name, "b");
+    EXPECT_EQ(times[4].Seconds, 30);
+}
+
+} // namespace
+} // namespace korvanta
