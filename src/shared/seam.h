@@ -121,6 +121,9 @@ class TableView {
     virtual void repaintNow() {}
     // Lets pending window events run (the turn tick does this first).
     virtual void doEvents() {}
+
+    // --- The user's picks: a picked card rises or falls, its Left stays ---
+    virtual void setTop(Ctl, int /*index*/, int /*top*/) {}
 };
 
 enum class MsgIcon { None, Critical, Question, Information, Exclamation };

@@ -98,6 +98,11 @@ class RecordingView : public TableView {
                           std::to_string(static_cast<int>(t)));
     }
     void repaintNow() override { ++repaints; }
+    // The user's picks.
+    void setTop(Ctl c, int i, int t) override {
+        at(c, i).top = t;
+        note("top", c, i, std::to_string(t));
+    }
 
   private:
     void note(const char* what, Ctl c, int i, const std::string& extra = {}) {
