@@ -104,6 +104,9 @@ class TableView {
     virtual void setBackColor(Ctl, int /*index*/, std::uint32_t /*bgr*/) {}
     virtual void setToolTip(Ctl, int /*index*/, const std::string&) {}
     virtual void setPointer(Ctl, int /*index*/, Pointer) {}
+    // --- Name tags and round-end headings: the hover looks ---
+    virtual void setUnderline(Ctl, int /*index*/, bool) {}
+    virtual void setBorder(Ctl, int /*index*/, bool /*single fixed border*/) {}
     // Loads a picture file into the control; false (and the old picture kept) when the file is
     // not a regular file or not a readable picture. An empty path removes the picture.
     virtual bool setPicture(Ctl, int /*index*/, const std::string& /*path*/) { return true; }

@@ -3,6 +3,9 @@
 
 namespace korvanta {
 
-struct StatusState {};
+struct StatusState {
+    bool LabelHot = false; // a name tag or a round-end heading is lit under the pointer
+    int BlinkCount = 0;    // phase of the name-tag blink, 0..2
+};
 
 } // namespace korvanta

@@ -24,6 +24,8 @@ struct ControlState {
     std::string toolTip, picture;
     int raisedAt = 0;  // order of the last raise, 0 never
     int loweredAt = 0; // order of the last lower (same counter), 0 never
+    bool underline = false; // name tags: hover look
+    bool border = false;    // round-end headings: hover look
 };
 
 struct MenuState {
@@ -81,6 +83,8 @@ class RecordingView : public TableView {
     void setForeColor(Ctl c, int i, std::uint32_t v) override { at(c, i).fore = v; }
     void setBackColor(Ctl c, int i, std::uint32_t v) override { at(c, i).back = v; }
     void setToolTip(Ctl c, int i, const std::string& t) override { at(c, i).toolTip = t; }
+    void setUnderline(Ctl c, int i, bool v) override { at(c, i).underline = v; }
+    void setBorder(Ctl c, int i, bool v) override { at(c, i).border = v; }
     bool setPicture(Ctl c, int i, const std::string& p) override {
         note("picture", c, i, p);
         if (failPictures) return false;
