@@ -1,0 +1,90 @@
+#include "app/scorefrm.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPalette>
+#include <QScreen>
+
+#include "app/shellart.h"
+#include "app/shellbutton.h"
+
+namespace korvanta {
+
+namespace {
+
+QLabel* Text(QWidget* parent, int left, int top, const QString& text, QColor colour,
+             bool heading = false, bool underline = false) {
+    auto* l = new QLabel(text, parent);
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPixelSize(13);
+    f.setBold(heading);
+    f.setUnderline(heading || underline);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, colour);
+    l->setPalette(p);
+    l->move(Px(left), Px(top));
+    l->adjustSize();
+    return l;
+}
+
+QString Q(const std::string& s) {
+    return QString::fromUtf8(s.c_str());
+}
+
+} // namespace
+
+ScoreFrm::ScoreFrm(const HallOfFame& hall, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("ScoreFrm"));
+    setWindowTitle(QStringLiteral("Hall of Fame"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::CustomizeWindowHint);
+    setFixedSize(Px(6405), Px(4935));
+
+    auto* panel = new QLabel(this);
+    panel->setObjectName(QStringLiteral("Picture1"));
+    panel->setGeometry(Px(120), Px(120), Px(6165), Px(4725));
+    panel->setPixmap(
+        SplashBackground(Px(6165), Px(4725), QColor(0xFF, 0xF4, 0xD0), QColor(0xE8, 0xC8, 0x80)));
+
+    const QColor red(0xFF, 0, 0), blue(0, 0, 0xFF);
+    Text(panel, 720, 1200, QString::fromUtf8("เงินที่ได้สูงสุด"), blue, true);
+    Text(panel, 360, 1680, QString::fromUtf8("ลำดับที่"), red, false, true);
+    Text(panel, 1320, 1680, QString::fromUtf8("ชื่อ"), red, false, true);
+    Text(panel, 1920, 1680, QString::fromUtf8("เงินที่ได้"), red, false, true);
+    Text(panel, 3600, 1200, QString::fromUtf8("เวลาดีที่สุด"), blue, true);
+    Text(panel, 3120, 1680, QString::fromUtf8("ลำดับที่"), red, false, true);
+    Text(panel, 4200, 1680, QString::fromUtf8("ชื่อ"), red, false, true);
+    Text(panel, 4800, 1680, QString::fromUtf8("เวลาที่ใช้"), red, false, true);
+
+    const int rows[] = {0, 2160, 2520, 2880};
+    for (int i = 1; i <= 3; ++i) {
+        Text(panel, 480, rows[i], QString::number(i), red);
+        Text(panel, 3240, rows[i], QString::number(i), red);
+        names_[i] = Text(panel, 1080, rows[i], Q(hall.Names[i]), red);
+        scores_[i] = Text(panel, 2040, rows[i], Q(hall.Money[i]), red);
+        names_[3 + i] = Text(panel, 3840, rows[i], Q(hall.Names[3 + i]), red);
+        times_[i] = Text(panel, 4920, rows[i], Q(hall.Times[i]), red);
+    }
+
+    button_ = new ShellLabelButton(QStringLiteral("OK"), panel);
+    button_->setGeometry(Px(4560), Px(4200), Px(945), Px(240));
+    button_->whitenOver(panel);
+    connect(button_, &ShellLabelButton::clicked, this, &QDialog::accept);
+
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+void ScoreFrm::showModal(const HallOfFame& hall, QWidget* parent) {
+    ScoreFrm dlg(hall, parent);
+    dlg.exec();
+}
+
+void ScoreFrm::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) return;
+    QDialog::keyPressEvent(e);
+}
+
+} // namespace korvanta

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include "app/frmsplash1.h"
+#include "app/frmsplash3.h"
+#include "app/scorefrm.h"
+#include "app/shellbutton.h"
+
+namespace korvanta {
+namespace {
+
+void Click(QWidget* w) {
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+    QCoreApplication::sendEvent(w, &release);
+}
+
+void Hover(QWidget* w) {
+    const QPointF at(1, 1);
+    QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &move);
+}
+
+void PressEsc(QWidget* w) {
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &esc);
+}
+
+QColor TextColour(QWidget* w) {
+    return w->palette().color(QPalette::WindowText);
+}
+
+OpeningScreen Intro() {
+    return OpeningScreen{};
+}
+
+TEST(FrmSplash1, TheIntroScrollsUpAndStartGameCloses) {
+    FrmSplash1 dlg(Intro());
+    dlg.show();
+    EXPECT_EQ(dlg.size(), QSize(470, 344));
+    EXPECT_TRUE(dlg.picture(4)->isVisible());
+    EXPECT_EQ(dlg.cursor().shape(), Qt::WaitCursor);
+    EXPECT_FALSE(dlg.button()->isVisible());
+    while (dlg.step().ButtonVisible == false && dlg.step().ScrollStep < 100)
+        dlg.scrollStep();
+    EXPECT_EQ(dlg.step().ScrollStep, 36);
+    EXPECT_EQ(dlg.picture(4)->y(), 30); // 444 twips
+    EXPECT_EQ(dlg.cursor().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(dlg.button()->isVisible());
+    EXPECT_EQ(dlg.button()->text(), QStringLiteral("Start Game"));
+    PressEsc(&dlg);
+    dlg.close();
+    EXPECT_TRUE(dlg.isVisible());
+    Click(dlg.button());
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+}
+
+TEST(FrmSplash1, NormalModeShowsTheStakesAndMoneyAtOnce) {
+    OpeningScreen s;
+    s.MissionMode = false;
+    s.HardLevel = true;
+    s.Stakes = {" 50", " 1000", " 1000", " 2000"};
+    s.Money = " 12000";
+    FrmSplash1 dlg(s);
+    dlg.show();
+    EXPECT_TRUE(dlg.picture(3)->isVisible());
+    EXPECT_EQ(dlg.picture(3)->y(), 0);
+    EXPECT_TRUE(dlg.stake(3)->isVisible());
+    EXPECT_EQ(dlg.stake(0)->text(), QStringLiteral(" 50"));
+    EXPECT_EQ(dlg.stake(3)->text(), QStringLiteral(" 2000"));
+    EXPECT_EQ(dlg.money()->text(), QStringLiteral(" 12000"));
+    EXPECT_EQ(dlg.button()->text(), QStringLiteral("Play Game"));
+    Click(dlg.button());
+    EXPECT_FALSE(dlg.isVisible());
+}
+
+TEST(FrmSplash1, TheLabelButtonTurnsRedUnderTheMouseAndWhiteOffIt) {
+    OpeningScreen s;
+    s.EasyLevel = true; // Mission, Beginner: waits on "Continue"
+    FrmSplash1 dlg(s);
+    dlg.show();
+    ASSERT_TRUE(dlg.button()->isVisible());
+    EXPECT_EQ(dlg.button()->text(), QStringLiteral("Continue"));
+    Hover(dlg.button());
+    EXPECT_EQ(TextColour(dlg.button()), QColor(0xFF, 0, 0));
+    Hover(&dlg);
+    EXPECT_EQ(TextColour(dlg.button()), QColor(0xFF, 0xFF, 0xFF));
+    Click(dlg.button());
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_FALSE(dlg.button()->isVisible());
+    EXPECT_TRUE(dlg.picture(2)->isVisible());
+    EXPECT_FALSE(dlg.stake(0)->isVisible());
+}
+
+TEST(FrmSplash3, AWonGameOffersContinueOnToTheHallOfFame) {
+    FrmSplash3 dlg(true, false);
+    dlg.show();
+    EXPECT_EQ(dlg.size(), QSize(404, 329));
+    EXPECT_EQ(dlg.button()->text(), QStringLiteral("Continue"));
+    EXPECT_TRUE(dlg.picture(3)->isVisible());
+    EXPECT_FALSE(dlg.picture(2)->isVisible());
+    dlg.frame();
+    EXPECT_TRUE(dlg.picture(2)->isVisible());
+    EXPECT_FALSE(dlg.picture(3)->isVisible());
+    PressEsc(&dlg);
+    EXPECT_TRUE(dlg.isVisible());
+    Click(dlg.button());
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_TRUE(dlg.step().OpenHallOfFame);
+}
+
+TEST(FrmSplash3, ALostGameOffersANewGame) {
+    FrmSplash3 dlg(false, true);
+    dlg.show();
+    EXPECT_EQ(dlg.button()->text(), QStringLiteral("New Game"));
+    EXPECT_TRUE(dlg.picture(1)->isVisible());
+    Click(dlg.button());
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_FALSE(dlg.step().OpenHallOfFame);
+}
+
+TEST(ScoreFrm, ShowsBothListsAndClosesOnOk) {
+    HallOfFame hall;
+    hall.Names = {"", "Mali", "-", "-", "Somchai", "-", "-"};
+    hall.Money = {"", " 150000", " 0", " 0"};
+    hall.Times = {"", " 0:20:34", "", ""};
+    ScoreFrm dlg(hall);
+    dlg.show();
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Hall of Fame"));
+    EXPECT_EQ(dlg.size(), QSize(427, 329));
+    EXPECT_EQ(dlg.name(1)->text(), QStringLiteral("Mali"));
+    EXPECT_EQ(dlg.name(4)->text(), QStringLiteral("Somchai"));
+    EXPECT_EQ(dlg.score(1)->text(), QStringLiteral(" 150000"));
+    EXPECT_EQ(dlg.usedTime(1)->text(), QStringLiteral(" 0:20:34"));
+    EXPECT_EQ(dlg.name(1)->pos(), QPoint(72, 144));
+    PressEsc(&dlg);
+    EXPECT_TRUE(dlg.isVisible());
+    Click(dlg.button());
+    EXPECT_FALSE(dlg.isVisible());
+}
+
+} // namespace
+} // namespace korvanta
