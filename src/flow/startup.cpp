@@ -1,0 +1,33 @@
+#include "flow/startup.h"
+
+#include "flow/setups.h"
+#include "shell/records.h"
+
+namespace korvanta {
+
+void AskPlayerName(Game& g) {
+    if (!g.PlayerName.empty()) return;
+    std::string name =
+        g.screens().inputBox("กรุณาใส่ชื่อของคุณก่อนเริ่มเล่นเกม(มากสุด 8 ตัวอักษร)", "Korvanta", "Noname");
+    if (name == std::string(10, ' ')) name = "Noname";
+    g.PlayerName = name;
+    g.Players[kUser].Name = g.PlayerName;
+}
+
+void Form_Load(Game& g, int outerWidth, int outerHeight) {
+    AskPlayerName(g);
+    g.ShowRunLayOffs = false;
+    g.ShowSetLayOffs = false;
+
+    g.AnimMinX = 0;
+    g.AnimMinY = 0;
+    g.AnimMaxX = outerWidth;
+    g.AnimMaxY = outerHeight;
+
+    // The records are read once here for the two entry thresholds.
+    ReadScoreData(g, g.RecordsFolder);
+
+    MissionItem_Click(g);
+}
+
+} // namespace korvanta

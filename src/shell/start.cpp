@@ -1,0 +1,48 @@
+#include "shell/start.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "shell/opening.h"
+
+namespace korvanta {
+
+namespace {
+
+bool MakeFolder(const std::string& folder) {
+    if (folder.empty()) return false;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    return !ec && std::filesystem::is_directory(folder, ec);
+}
+
+bool ConfirmExit(Game& g, const char* prompt) {
+    if (g.screens().messageBox(prompt, MsgButtons::OkCancel, MsgIcon::Question, "จบโปรแกรม") !=
+        MsgResult::Ok)
+        return false;
+    // SAVE-SKIN-LIST
+    return true;
+}
+
+} // namespace
+
+void Main(Game& g, const std::string& recordsFolder) {
+    g.CurRound = 0;
+    g.AnimStep = 100;
+    g.ThinkDelayMs = 1000;
+    g.EasyLevel = false;
+    g.HardLevel = false;
+    g.MissionMode = true;
+    ShowOpeningScreen(g);
+    g.RecordsFolder = MakeFolder(recordsFolder) ? recordsFolder : std::string();
+}
+
+bool Form_QueryUnload(Game& g) {
+    return !ConfirmExit(g, " กดปุ่ม OK เพื่อจบโปรแกรม  กดปุ่ม Cancle เพื่อยกเลิก ");
+}
+
+bool ExitItem_Click(Game& g) {
+    return ConfirmExit(g, " กดปุ่ม OK เพื่อจบโปรแกรม กดปุ่ม Cancle เพื่อยกเลิก ");
+}
+
+} // namespace korvanta

@@ -1,0 +1,20 @@
+#pragma once
+// The start routine's steps of the game and the two ways of leaving.
+#include <string>
+
+#include "rules/game.h"
+
+namespace korvanta {
+
+// The game-wide defaults, the intro on the opening screen and the records folder (made with
+// its parents when missing; a folder that cannot be made leaves the run without records).
+// The random generator is seeded once by whoever makes the Game.
+void Main(Game& g, const std::string& recordsFolder);
+
+// The table window's close request; true when the close is cancelled. On OK the skin list is
+// saved and the caller ends the program at once.
+bool Form_QueryUnload(Game& g);
+// "Exit Game"; true when the program is to end at once (the skin list saved).
+bool ExitItem_Click(Game& g);
+
+} // namespace korvanta

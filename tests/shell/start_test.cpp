@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "flow/startup.h"
+#include "rules/game.h"
+#include "shell/gameover.h"
+#include "shell/records.h"
+#include "shell/start.h"
+#include "support/fake_seam.h"
+
+namespace korvanta {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::RecordingView;
+using testing::ScriptedScreens;
+
+class StartTest : public ::testing::Test {
+  protected:
+    Game g;
+    RecordingView view;
+    ScriptedScreens screens;
+    std::string temp;
+
+    void SetUp() override {
+        g.setView(view);
+        g.setScreens(screens);
+        std::string tmpl = (fs::temp_directory_path() / "korvanta-start-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        temp = tmpl;
+    }
+    void TearDown() override {
+        fs::permissions(temp, fs::perms::owner_all);
+        fs::remove_all(temp);
+    }
+};
+
+TEST_F(StartTest, MainSetsTheDefaultsPlaysTheIntroAndMakesTheRecordsFolder) {
+    g.CurRound = 9;
+    g.AnimStep = 5;
+    g.ThinkDelayMs = 7;
+    g.EasyLevel = true;
+    g.MissionMode = false;
+    const std::string folder = temp + "/data/korvanta";
+    Main(g, folder);
+    EXPECT_EQ(g.CurRound, 0);
+    EXPECT_EQ(g.AnimStep, 100);
+    EXPECT_EQ(g.ThinkDelayMs, 1000);
+    EXPECT_TRUE(g.MissionMode);
+    EXPECT_FALSE(g.EasyLevel || g.HardLevel);
+    ASSERT_EQ(screens.openings.size(), 1u);
+    EXPECT_TRUE(screens.openings[0].MissionMode);
+    EXPECT_FALSE(screens.openings[0].EasyLevel || screens.openings[0].HardLevel);
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_EQ(g.RecordsFolder, folder);
+
+    // A second start finds the folder and changes nothing in it.
+    std::ofstream(folder + "/ScoreData.Dat") << "keep\r\n";
+    Game again;
+    Main(again, folder);
+    EXPECT_EQ(again.RecordsFolder, folder);
+    std::ifstream in(folder + "/ScoreData.Dat");
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "keep\r");
+}
+
+TEST_F(StartTest, AFolderThatCannotBeMadeLeavesTheRunWithoutRecords) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+    fs::permissions(temp, fs::perms::owner_read | fs::perms::owner_exec);
+    Main(g, temp + "/data");
+    EXPECT_EQ(g.RecordsFolder, "");
+    EXPECT_EQ(screens.openings.size(), 1u);
+}
+
+TEST_F(StartTest, AFileWhereTheFolderShouldBeLeavesTheRunWithoutRecords) {
+    std::ofstream(temp + "/data") << "x";
+    Main(g, temp + "/data/korvanta");
+    EXPECT_EQ(g.RecordsFolder, "");
+    // The game is still won and played; nothing is saved.
+    g.GameWon = true;
+    g.PlayerMoney = 5;
+    ShowGameOver(g);
+    EXPECT_FALSE(fs::exists(temp + "/data/korvanta"));
+}
+
+TEST_F(StartTest, TheNameIsAskedOnceAndTakenAsTyped) {
+    struct Case {
+        std::string typed, name;
+    };
+    const Case cases[] = {
+        {"Mali", "Mali"},
+        {"Somchai Jaidee", "Somchai Jaidee"}, // longer than the prompt's 8: used whole
+        {std::string(10, ' '), "Noname"},
+        {std::string(9, ' '), std::string(9, ' ')},
+        {std::string(11, ' '), std::string(11, ' ')},
+        {"", ""}, // an empty answer or Cancel
+    };
+    for (const Case& c : cases) {
+        Game fresh;
+        ScriptedScreens s;
+        fresh.setScreens(s);
+        s.inputs.push_back(c.typed);
+        AskPlayerName(fresh);
+        EXPECT_EQ(fresh.PlayerName, c.name) << "typed '" << c.typed << "'";
+        EXPECT_EQ(fresh.Players[kUser].Name, c.name);
+    }
+    g.PlayerName = "Set";
+    screens.inputs.push_back("Other");
+    AskPlayerName(g);
+    EXPECT_EQ(g.PlayerName, "Set");
+    EXPECT_EQ(screens.inputs.size(), 1u);
+}
+
+TEST_F(StartTest, FormLoadPrimesTheRecordsAndStartsAMissionGameAtTheBeginnerTable) {
+    g.RecordsFolder = temp;
+    std::ofstream(ScoreFilePath(temp), std::ios::binary)
+        << "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n 900\r\n 800\r\n 700\r\nx\r\ny\r\nz\r\n 60\r\n 0\r\n\r\n";
+    screens.inputs.push_back("Mali");
+    g.ShowRunLayOffs = g.ShowSetLayOffs = true;
+    Form_Load(g, 11880, 8310);
+    EXPECT_EQ(g.PlayerName, "Mali");
+    EXPECT_FALSE(g.ShowRunLayOffs || g.ShowSetLayOffs);
+    EXPECT_EQ(g.AnimMaxX, 11880);
+    EXPECT_EQ(g.AnimMaxY, 8310);
+    EXPECT_EQ(g.BestMoney[1], 900);
+    EXPECT_EQ(g.BestMoney[3], 700);
+    EXPECT_EQ(g.BestTime[1], 60);
+    EXPECT_EQ(g.BestTime[2], 10000); // a place of 0 seconds counts as empty
+    EXPECT_EQ(g.BestTime[3], 10000);
+    EXPECT_TRUE(g.MissionMode);
+    EXPECT_TRUE(g.EasyLevel);
+    EXPECT_EQ(g.EndScore, 300);
+    ASSERT_EQ(screens.openings.size(), 1u);
+    EXPECT_TRUE(screens.openings[0].EasyLevel);
+    EXPECT_EQ(screens.openings[0].Money, " 8000");
+}
+
+TEST_F(StartTest, WithoutARecordsFileTheThresholdsAreEmpty) {
+    g.RecordsFolder = temp;
+    g.PlayerName = "Mali";
+    Form_Load(g, 100, 100);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(g.BestMoney[i], 0);
+        EXPECT_EQ(g.BestTime[i], 10000);
+    }
+    EXPECT_FALSE(fs::exists(ScoreFilePath(temp)));
+}
+
+TEST_F(StartTest, BothExitPromptsAskAndOnlyOkEnds) {
+    screens.answers = {MsgResult::Cancel, MsgResult::Ok, MsgResult::Cancel, MsgResult::Ok};
+    EXPECT_TRUE(Form_QueryUnload(g)); // cancelled
+    EXPECT_FALSE(Form_QueryUnload(g));
+    EXPECT_FALSE(ExitItem_Click(g));
+    EXPECT_TRUE(ExitItem_Click(g));
+    ASSERT_EQ(screens.messages.size(), 4u);
+    EXPECT_EQ(screens.messages[0].text, " กดปุ่ม OK เพื่อจบโปรแกรม  กดปุ่ม Cancle เพื่อยกเลิก ");
+    EXPECT_EQ(screens.messages[2].text, " กดปุ่ม OK เพื่อจบโปรแกรม กดปุ่ม Cancle เพื่อยกเลิก ");
+    for (const auto& m : screens.messages) {
+        EXPECT_EQ(m.title, "จบโปรแกรม");
+        EXPECT_EQ(m.icon, MsgIcon::Question);
+        EXPECT_EQ(m.buttons, MsgButtons::OkCancel);
+    }
+}
+
+TEST_F(StartTest, TheHallOfFameMenuItemReadsTheFileAgain) {
+    g.RecordsFolder = temp;
+    g.ScoreData[1] = "stale";
+    std::ofstream(ScoreFilePath(temp), std::ios::binary) << "Mali\r\n";
+    BestTimeItem_Click(g);
+    ASSERT_EQ(screens.halls.size(), 1u);
+    EXPECT_EQ(screens.halls[0].Names[1], "Mali");
+    EXPECT_EQ(screens.halls[0].Names[2], "Mali"); // a short file repeats its last line
+}
+
+} // namespace
+} // namespace korvanta
