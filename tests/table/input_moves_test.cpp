@@ -113,6 +113,20 @@ TEST_F(UserTurn, TheTakeMovesThePileFromTheCardUpIntoTheHand) {
     EXPECT_EQ(g.TakePilePos, 2);
 }
 
+TEST_F(UserTurn, ARefusedTakeStillAllowsTheDraw) {
+    Hand({5, 9, 20});
+    Pile({40, 44});
+    Stock({30, 33});
+    OpenTurn();
+    imgCard_DblClick(g, 44);
+    ASSERT_EQ(screens.messages.size(), 1u);
+    DeckCard_DblClick(g, 33);
+    EXPECT_EQ(HandNow(), (std::vector<int>{5, 9, 20, 33}));
+    EXPECT_EQ(PileNow(), (std::vector<int>{40, 44}));
+    EXPECT_FALSE(g.TookFromPile);
+    EXPECT_EQ(g.TakePilePos, 0);
+}
+
 // Cards 1-3 the run 2-3-4 of clubs, 4-6 the sixes, then the 5 of clubs (on the run) and one
 // card to discard: the arrange item offers the dark knock.
 class DarkKnockOffer : public UserTurn {
