@@ -11,6 +11,12 @@ template <class T> T& Grow(std::vector<T>& v, std::size_t i) {
     return v[i];
 }
 
+// The same for flag lists, whose elements are proxies rather than references.
+inline std::vector<bool>::reference Grow(std::vector<bool>& v, std::size_t i) {
+    if (i >= v.size()) v.resize(i + 1);
+    return v[i];
+}
+
 // Element i of v, or a zero value when i lies past its end.
 template <class T> T ValueAt(const std::vector<T>& v, std::size_t i) {
     return i < v.size() ? v[i] : T{};

@@ -50,6 +50,13 @@ enum class Ctl {
     InfoPenalty,     //   penalty-count line
     InfoCaption,     //   caption
     InfoLine,        //   meld line 1..12
+    // Score-book rows, control arrays grown at run time: element r is round r, element 0 the
+    // hidden template each new element copies.
+    ScoreRowRound, //   round label
+    ScoreRowSeat1, //   cell of seat 1
+    ScoreRowSeat2, //   cell of seat 2
+    ScoreRowSeat3, //   cell of seat 3
+    ScoreRowSeat4, //   cell of seat 4
 };
 
 enum class Menu {
@@ -111,6 +118,13 @@ class TableView {
     // not a regular file or not a readable picture. An empty path removes the picture.
     virtual bool setPicture(Ctl, int /*index*/, const std::string& /*path*/) { return true; }
 
+    // --- Control arrays grown at run time (the score-book rows) ---
+    // Creates element index as a copy of element 0 (hidden, at the template's place); an
+    // element that already exists is kept as it is.
+    virtual void createElement(Ctl, int /*index*/) {}
+    // Removes element index; one that does not exist is passed over.
+    virtual void removeElement(Ctl, int /*index*/) {}
+
     // --- Menus ---
     virtual void setMenuCaption(Menu, int /*index*/, const std::string&) {}
     virtual void setMenuEnabled(Menu, int /*index*/, bool) {}
@@ -153,6 +167,21 @@ struct HallOfFame {
     std::array<std::string, 4> Times{};
 };
 
+// --- The statistics screen ---
+// Its table of a finished game: the names of seats 1..4 (column headers), six rows of values
+// where element k belongs to seat k + 1, and the money left of seats 1..4. The design captions
+// stand until the game writes them.
+struct StatisticsScreen {
+    std::array<std::string, 5> Names{"", "Player1", "Player2", "Player3", "Player4"};
+    std::array<std::string, 4> Points{"0", "0", "0", "0"};
+    std::array<std::string, 4> KUnits{"0", "0", "0", "0"};
+    std::array<std::string, 4> FoolsWon{"0", "0", "0", "0"};
+    std::array<std::string, 4> FoolsLost{"0", "0", "0", "0"};
+    std::array<std::string, 4> ThreeOnTop{"0", "0", "0", "0"};
+    std::array<std::string, 4> DummyDiscards{"0", "0", "0", "0"};
+    std::array<std::string, 5> Money{"", "10000", "10000", "10000", "10000"};
+};
+
 class Screens {
   public:
     virtual ~Screens() = default;
@@ -178,6 +207,11 @@ class Screens {
     virtual bool showGameOver(bool /*won*/, bool /*lost*/) { return false; }
     // The Hall of Fame window.
     virtual void showHallOfFame(const HallOfFame&) {}
+
+    // --- The statistics screen ---
+    // Shows it modally with these texts; returns when the user has left it by "Continue",
+    // which has set the user's money (PlayerMoney) from the table.
+    virtual void showStatistics(const StatisticsScreen&) {}
 };
 
 class Pause {

@@ -2,6 +2,7 @@
 // State of the table window kept for the start routine, the records and the small screens.
 #include <string>
 
+#include "shared/globals.h"
 #include "shared/seam.h"
 
 namespace korvanta {
@@ -18,6 +19,11 @@ struct ShellState {
 
     // The first key of the hidden sequence was the last key pressed on the table window.
     bool ArmKeySeen = false;
+
+    // The statistics screen's table as the game last wrote it, and the user's money left as
+    // the number its money cell shows ("Continue" hands it back as PlayerMoney).
+    StatisticsScreen Splash2;
+    Baht Splash2UserMoney = 10000;
 };
 
 } // namespace korvanta

@@ -80,6 +80,21 @@ class RecordingView : public TableView {
         at(c, i).loweredAt = ++raiseCounter;
         note("lower", c, i);
     }
+    // Elements of the control arrays grown at run time (the score-book rows) that exist now.
+    std::map<std::pair<Ctl, int>, bool> elements;
+    void createElement(Ctl c, int i) override {
+        if (!elements[{c, i}]) {
+            elements[{c, i}] = true;
+            ControlState fresh = at(c, 0); // a copy of the template
+            at(c, i) = fresh;
+        }
+        note("create", c, i);
+    }
+    void removeElement(Ctl c, int i) override {
+        elements[{c, i}] = false;
+        controls.erase({c, i});
+        note("remove", c, i);
+    }
     void setForeColor(Ctl c, int i, std::uint32_t v) override { at(c, i).fore = v; }
     void setBackColor(Ctl c, int i, std::uint32_t v) override { at(c, i).back = v; }
     void setToolTip(Ctl c, int i, const std::string& t) override { at(c, i).toolTip = t; }
@@ -168,6 +183,14 @@ class ScriptedScreens : public Screens {
         return won && continueToHall;
     }
     void showHallOfFame(const HallOfFame& h) override { halls.push_back(h); }
+
+    // --- The statistics screen ---
+    std::vector<StatisticsScreen> statistics;                  // every statistics screen shown
+    std::function<void(const StatisticsScreen&)> onStatistics; // the user's "Continue"
+    void showStatistics(const StatisticsScreen& s) override {
+        statistics.push_back(s);
+        if (onStatistics) onStatistics(s);
+    }
 };
 
 class NoPause : public Pause {
