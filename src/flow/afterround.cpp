@@ -6,6 +6,7 @@
 #include "shared/text.h"
 #include "shell/gameover.h"
 #include "shell/opening.h"
+#include "shell/stats.h"
 #include "table/scorebook.h"
 
 namespace korvanta {
@@ -39,8 +40,8 @@ void SameMissionTable(Game& g) {
 void ContinueAfterRound(Game& g) {
     g.view().setVisible(Ctl::LastDiscardMark, 0, false);
     g.view().setVisible(Ctl::SummaryPanel, 0, false);
+    g.ScoreBookChecked = true;
     g.view().setMenuChecked(Menu::ScoreBook, 0, true);
-    // SCOREBOOK-CHECKED
     ScoreBrdItem_Click(g);
 
     for (int seat = 1; seat <= 4; ++seat)
@@ -50,7 +51,7 @@ void ContinueAfterRound(Game& g) {
     g.GameTimeText = ClockText(g.ClockHours, g.ClockMinutes, g.ClockSeconds);
 
     if (g.GameOver) {
-        // STATISTICS-SCREEN
+        ShowStatistics(g);
     }
 
     if (g.GameOver && !g.GameLost && g.MissionMode) {

@@ -3,6 +3,7 @@
 #include "rules/deal.h"
 #include "shared/text.h"
 #include "shell/opening.h"
+#include "table/scorebook.h"
 
 namespace korvanta {
 
@@ -82,9 +83,8 @@ void NewGame(Game& g) {
 }
 
 void ResetGameRecords(Game& g) {
-    g.view().setEnabled(Ctl::ScoreScroll, 0, false);
-    g.view().setEnabled(Ctl::ScoreScroll, 1, false);
-    // SCOREBOOK-ROWS
+    // Disables both scroll buttons, scrolls to the top and removes the game's rows.
+    ClearScoreBook(g, g.CurRound);
 
     for (int seat = 1; seat <= 4; ++seat) {
         g.view().setText(Ctl::ScoreTotal, seat, "");
@@ -108,6 +108,7 @@ void ResetGameRecords(Game& g) {
         p.LostFoolByRound.assign(n, false);
     }
 
+    g.GamePot = 0;
     g.PlayClockwise = true;
     g.GameOver = false;
     g.CurrentPlayer = 0;
