@@ -41,7 +41,7 @@ constexpr const char* kRoundEndPicture = "endround1.bmp";
 void ShowRoundEnd(Game& g) {
     TableView& v = g.view();
     v.setText(Ctl::StatusLine, 10, "คลิ๊กเมาส์  เพื่อเล่นต่อไป ");
-    PlayerRec& table = g.Players[kTable];
+    const PlayerRec& table = g.Players[kTable];
     const int p = table.FaceUpCount;
 
     for (int c = 1; c <= kCards; ++c) {
@@ -78,14 +78,14 @@ void ShowRoundEnd(Game& g) {
         v.setVisible(Ctl::TotalsFoolsWon, i, false);
     }
 
-    // The newest discard lies apart; the pile column holds the cards under it.
+    // The newest discard lies apart; the pile column holds the cards under it. The pile keeps
+    // its count, so the card set apart stays on the pile until the next deal.
     if (p >= 1 && p <= kHandMax) {
         const int last = table.FaceUp[p];
         if (IsCard(last)) {
             v.move(Ctl::CardFace, last, kLastDiscardLeft, kLastDiscardTop);
             v.setVisible(Ctl::CardFace, last, true);
         }
-        table.FaceUpCount = p - 1;
     }
 
     LayColumn(g, table.Hand, table.HandCount, kStockLeft);
