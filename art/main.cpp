@@ -1,33 +1,32 @@
-// Draws the pictures the game reads at run time into the folder given as the only argument.
+// Draws the pictures the game reads at run time into the folder given as the only argument:
+// the seven table backgrounds beside the program, and the table window's own pictures in its
+// "pictures" subfolder. Everything is drawn from fixed seeds, so every build draws the same.
 #include <QDir>
+#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <cmath>
 #include <cstdio>
+#include <random>
+
+#include "art/pictures.h"
 
 namespace {
 
-constexpr int kWidth = 800;
-constexpr int kHeight = 560;
-
-bool save(const QImage& img, const QDir& dir, const char* name) {
-    const QString path = dir.filePath(QString::fromLatin1(name));
-    if (!img.save(path)) {
+bool Save(const QImage& img, const QDir& dir, const QString& name) {
+    const QString path = dir.filePath(name);
+    // Backgrounds are opaque; only the PNG pictures keep their transparent parts.
+    const QImage out =
+        name.endsWith(QStringLiteral(".png")) ? img : img.convertToFormat(QImage::Format_RGB32);
+    if (!out.save(path)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
     return true;
-}
-
-QImage gradient(QColor top, QColor bottom) {
-    QImage img(kWidth, kHeight, QImage::Format_RGB32);
-    QPainter p(&img);
-    QLinearGradient g(0, 0, 0, kHeight);
-    g.setColorAt(0, top);
-    g.setColorAt(1, bottom);
-    p.fillRect(img.rect(), g);
-    return img;
 }
 
 } // namespace
@@ -40,12 +39,31 @@ int main(int argc, char** argv) {
     }
     QDir dir(QString::fromLocal8Bit(argv[1]));
     bool ok = true;
-    ok &= save(gradient(QColor(20, 110, 50), QColor(10, 70, 30)), dir, "bkGrnd1.bmp");
-    ok &= save(gradient(QColor(150, 150, 150), QColor(90, 90, 90)), dir, "bkGrnd2.jpg");
-    ok &= save(gradient(QColor(120, 20, 20), QColor(20, 80, 40)), dir, "bkGrnd3.jpg");
-    ok &= save(gradient(QColor(10, 40, 20), QColor(0, 0, 0)), dir, "bkGrnd4.bmp");
-    ok &= save(gradient(QColor(10, 10, 50), QColor(40, 0, 60)), dir, "bkGrnd5.bmp");
-    ok &= save(gradient(QColor(200, 220, 120), QColor(30, 90, 30)), dir, "bkGrnd6.jpg");
-    ok &= save(gradient(QColor(40, 60, 90), QColor(10, 20, 40)), dir, "endround1.bmp");
+    using namespace korvanta::art;
+    ok &= Save(GreenBaize(), dir, QStringLiteral("bkGrnd1.bmp"));
+    ok &= Save(GreyTable(), dir, QStringLiteral("bkGrnd2.jpg"));
+    ok &= Save(CasinoTable(), dir, QStringLiteral("bkGrnd3.jpg"));
+    ok &= Save(BlackGreen(), dir, QStringLiteral("bkGrnd4.bmp"));
+    ok &= Save(Galaxy(), dir, QStringLiteral("bkGrnd5.bmp"));
+    ok &= Save(SunlitForest(), dir, QStringLiteral("bkGrnd6.jpg"));
+    ok &= Save(RoundEnd(), dir, QStringLiteral("endround1.bmp"));
+
+    if (!dir.mkpath(QStringLiteral("pictures"))) {
+        std::fprintf(stderr, "cannot make the pictures folder\n");
+        return 1;
+    }
+    QDir pics(dir.filePath(QStringLiteral("pictures")));
+    ok &= Save(StripFrame(), pics, QStringLiteral("strip.png"));
+    ok &= Save(SummaryPanel(), pics, QStringLiteral("summary.png"));
+    ok &= Save(ScoreBookPanel(), pics, QStringLiteral("scorebook.png"));
+    ok &= Save(CloseMark(), pics, QStringLiteral("close.png"));
+    ok &= Save(LastDiscardCaption(), pics, QStringLiteral("lastdiscard.png"));
+    ok &= Save(Decoration(), pics, QStringLiteral("decoration.png"));
+    ok &= Save(DirectionMarker(true), pics, QStringLiteral("clockwise.png"));
+    ok &= Save(DirectionMarker(false), pics, QStringLiteral("counterclockwise.png"));
+    ok &= Save(ScrollIcon(true), pics, QStringLiteral("scrollup.png"));
+    ok &= Save(ScrollIcon(false), pics, QStringLiteral("scrolldown.png"));
+    ok &= Save(WindowIcon(), pics, QStringLiteral("icon.png"));
+    ok &= Save(HandCursor(), pics, QStringLiteral("hand.png"));
     return ok ? 0 : 1;
 }

@@ -1,10 +1,10 @@
 #include <QApplication>
 
-#include "app/mainfrm.h"
+#include "app/gameapp.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    korvanta::MainFrm frm;
-    frm.show();
+    korvanta::GameApp game(QCoreApplication::applicationDirPath());
+    game.start();
     return app.exec();
 }

@@ -134,6 +134,11 @@ class TableView {
     // --- Timers ---
     virtual void setTimer(TimerId, bool /*on*/) {}
 
+    // --- Skins ---
+    // Paints the window picture's top-left part, as large as the status strip, into the strip
+    // (the strip then shows exactly the background it covers).
+    virtual void paintStripFromWindow() {}
+
     // Draws pending changes at once, without running any other event (the card flight).
     virtual void repaintNow() {}
     // Lets pending window events run (the turn tick does this first).

@@ -7,6 +7,10 @@
 namespace korvanta {
 
 constexpr int kMaxSkins = 15;
+constexpr int kBuiltInSkins = 7;
+constexpr int kDefaultSkin = 5;
+// The skin without a picture: the window shows its plain back colour.
+inline constexpr const char* kNoSkinPicture = "Nothing";
 
 struct SkinState {
     std::array<std::string, kMaxSkins + 1> SkinFiles{}; // used 1..SkinCount
@@ -17,6 +21,9 @@ struct SkinState {
     bool RandomSkinEachRound = false;
     // The table window's back colour (0xBBGGRR) as the skins last set it.
     std::uint32_t WindowBackColor = 0x808080;
+    // The program's own folder, where the built-in skin pictures lie (set by the windows at
+    // start; empty in headless runs).
+    std::string ProgramFolder;
 };
 
 } // namespace korvanta

@@ -1,16 +1,379 @@
+// The table window built for real in the offscreen platform: every named control at its place
+// in the design, the menus and timers, and a deal shown through the seam.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
 #include "app/mainfrm.h"
+#include "app/qt_seam.h"
+#include "app/twips.h"
+#include "rules/deal.h"
+#include "shared/cards.h"
+#include "table/skin.h"
 
 namespace korvanta {
 namespace {
 
-TEST(MainFrm, ShowsTheGreyTableAtTheDesignSize) {
-    MainFrm frm;
+QString Folder() {
+    return QStringLiteral(KORVANTA_BUILD_DIR);
+}
+
+struct Placed {
+    const char* name;
+    const char* parent;
+    int left, top, width, height;
+};
+
+// The design's controls with their twip places, in the client area or in their panel.
+const Placed kPlaced[] = {
+    {"Label1_1", "table", 1320, 3050, 630, 195},
+    {"Label1_2", "table", 1545, 240, 645, 195},
+    {"Label1_3", "table", 10560, 3050, 645, 195},
+    {"Label1_4", "table", 4440, 4990, 645, 195},
+    {"Label2", "table", 600, 1080, 855, 240},
+    {"Image2", "table", 1920, 960, 480, 480},
+    {"Image3", "table", 1680, 840, 480, 480},
+    {"Image6", "table", 120, 720, 1665, 510},
+    {"Image5", "table", 9120, 0, 2805, 2820},
+    {"DeckCard_0", "table", 600, 1440, 915, 1260},
+    {"Label7_1", "table", 9360, 960, 735, 255},
+    {"Label7_4", "table", 9360, 1920, 735, 255},
+    {"Label8_1", "table", 10160, 840, 375, 375},
+    {"Label8_3", "table", 10160, 1485, 375, 375},
+    {"Label8_4", "table", 10155, 1800, 375, 375},
+    {"Label9_2", "table", 10560, 1155, 375, 375},
+    {"Label10_3", "table", 11040, 1485, 255, 375},
+    {"Label11_4", "table", 11520, 1800, 255, 375},
+    {"Label13", "table", 9360, 2160, 2415, 255},
+    {"Label14", "table", 9360, 2400, 2415, 255},
+    {"Label3_1", "table", 4200, 600, 525, 210},
+    {"Label3_4", "table", 7200, 600, 525, 210},
+    {"Label4_2", "table", 9000, 600, 495, 210},
+    {"Label4_4", "table", 10800, 600, 495, 210},
+    {"Picture3", "table", 0, 0, 9045, 615},
+    {"Image9", "Picture3", 120, 0, 8835, 630},
+    {"Picture1", "table", -80, 4920, 5985, 3015},
+    {"Image1", "Picture1", 5280, 105, 525, 570},
+    {"Label5_1", "Picture1", 480, 1080, 480, 210},
+    {"Label5_4", "Picture1", 480, 2160, 480, 210},
+    {"picScrBrd", "table", 5900, 4920, 6105, 3015},
+    {"Command2_0", "picScrBrd", 5400, 1080, 380, 510},
+    {"Command2_1", "picScrBrd", 5400, 1750, 380, 510},
+    {"Picture5", "picScrBrd", 360, 1060, 4815, 1215},
+    {"Label31_0", "Picture5", 0, -240, 675, 360},
+    {"Label33_0", "Picture5", 1740, -240, 1005, 360},
+    {"Label35_0", "Picture5", 3780, -240, 1005, 360},
+    {"Image4", "picScrBrd", 5400, 105, 525, 570},
+    {"Label43_0", "picScrBrd", 360, 2400, 735, 360},
+    {"Label43_2", "picScrBrd", 2040, 2400, 1095, 360},
+    {"Label43_4", "picScrBrd", 4200, 2400, 1065, 360},
+    {"Label6_1", "picScrBrd", 960, 750, 975, 240},
+    {"Label6_3", "picScrBrd", 3200, 750, 855, 240},
+    {"HlpBox", "table", 5760, 2880, 3615, 1815},
+    {"Picture4", "table", 6000, 3000, 3495, 1815},
+    {"lblTxt", "HlpBox", 120, 120, 390, 240},
+    {"Label20_1", "HlpBox", 240, 840, 735, 240},
+    {"Label20_12", "HlpBox", 240, 840 + 360 * 11, 735, 240},
+};
+
+class MainFrmTest : public ::testing::Test {
+  protected:
+    MainFrm frm{Folder()};
+
+    QWidget* named(const char* name) { return frm.findChild<QWidget*>(QString::fromLatin1(name)); }
+    TableControl* card(const char* kind, int c) {
+        return frm.findChild<TableControl*>(QString::fromLatin1(kind) + QLatin1Char('_') +
+                                            QString::number(c));
+    }
+};
+
+TEST_F(MainFrmTest, EveryNamedControlStandsAtItsDesignPlace) {
+    for (const Placed& p : kPlaced) {
+        SCOPED_TRACE(p.name);
+        QWidget* w = named(p.name);
+        ASSERT_NE(w, nullptr);
+        ASSERT_NE(w->parentWidget(), nullptr);
+        EXPECT_EQ(w->parentWidget()->objectName(), QString::fromLatin1(p.parent));
+        const auto* label = qobject_cast<TableControl*>(w);
+        if (label != nullptr && label->autoSize() && !label->text().isEmpty()) {
+            // Sized to its text from its design place.
+            EXPECT_EQ(w->pos(), PxRect(p.left, p.top, 0, 0).topLeft());
+            EXPECT_EQ(w->size(), label->sizeHint());
+        } else {
+            EXPECT_EQ(w->geometry(), PxRect(p.left, p.top, p.width, p.height));
+        }
+    }
+    for (int c = 1; c <= kCards; ++c) {
+        TableControl* face = card("imgCard", c);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->size(), QSize(62, 84));
+        EXPECT_TRUE(face->isHidden());
+        EXPECT_EQ(face->picture().size(), QSize(62, 84));
+    }
+    EXPECT_EQ(card("DeckCard", 0)->picture().size(), QSize(61, 84));
+}
+
+TEST_F(MainFrmTest, TheWindowOpensAsDesigned) {
     frm.show();
     EXPECT_EQ(frm.windowTitle(), QStringLiteral("Korvanta 1.30"));
-    EXPECT_EQ(frm.size(), QSize(792, 554));
-    EXPECT_EQ(frm.palette().color(QPalette::Window), QColor(0x80, 0x80, 0x80));
+    EXPECT_EQ(frm.surface()->size(), QSize(792, 554));
+    EXPECT_EQ(frm.surface()->backColor(), QColor(0x80, 0x80, 0x80));
+    EXPECT_FALSE(frm.windowFlags() & Qt::WindowMaximizeButtonHint);
+    // Both direction markers show until the first deal; the status strip and panels do not.
+    EXPECT_TRUE(named("Image2")->isVisible());
+    EXPECT_TRUE(named("Image3")->isVisible());
+    EXPECT_FALSE(named("Image2")->isEnabled());
+    for (const char* hidden : {"Picture3", "Picture1", "picScrBrd", "HlpBox", "Picture4", "Label2",
+                               "Image5", "Image6", "DeckCard_0"})
+        EXPECT_FALSE(named(hidden)->isVisible()) << hidden;
+    EXPECT_EQ(card("imgCard", 1)->toolTip(), QString::fromUtf8("2 ดอกจิก"));
+    EXPECT_EQ(card("imgCard", 50)->toolTip(), QString::fromUtf8("Q โพดำ"));
+    EXPECT_EQ(card("DeckCard", 0)->toolTip(), QString::fromUtf8("ไพ่ในกอง"));
+    EXPECT_EQ(named("Command2_0")->toolTip(), QString::fromUtf8("เลื่อนดูะแนนข้างบน"));
+}
+
+TEST_F(MainFrmTest, TheTimersHaveTheirIntervalsAndOnlyTheBlinkRunsAtFirst) {
+    struct {
+        TimerId id;
+        int interval;
+        bool active;
+    } const cases[] = {{TimerId::Turn, 1000, false},
+                       {TimerId::Clock, 1000, false},
+                       {TimerId::Flight, 1000, false},
+                       {TimerId::Blink, 100, true}};
+    for (const auto& c : cases) {
+        QTimer* t = frm.timer(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->interval(), c.interval);
+        EXPECT_EQ(t->isActive(), c.active);
+    }
+}
+
+TEST_F(MainFrmTest, MenusCarryTheirCaptionsAndShortcuts) {
+    struct {
+        Menu item;
+        int index;
+        const char* caption;
+        QKeySequence shortcut;
+    } const cases[] = {
+        {Menu::Game, 0, "&Game", {}},
+        {Menu::Mission, 0, "Play in  Mission  Mode        ", QKeySequence(Qt::Key_F2)},
+        {Menu::Normal, 0, "Play in  Normal Mode", {}},
+        {Menu::EndScoreEasy, 3, "แต้มจบเกม 700 แต้ม", {}},
+        {Menu::EndScoreHard, 2, "แต้มจบเกม 1000 แต้ม", {}},
+        {Menu::ScoreBook, 0, "ScoreBook", {}},
+        {Menu::HallOfFame, 0, "Hall of Fame", {}},
+        {Menu::SelectSkin, 1, "Base Skin       ", {}},
+        {Menu::AddSkin, 0, "Add New Skin.....", {}},
+        {Menu::Exit, 0, "Exit Game", QKeySequence(Qt::CTRL | Qt::Key_X)},
+        {Menu::PlayArrange, 0, "จัดไพ่ในมือ", {}},
+        {Menu::PlayShow, 0, "หงายไพ่ในมือ", {}},
+        {Menu::DummyKind, 0, "เลือกชนิดของไพ่ดัมมี่", {}},
+        {Menu::DummyRuns, 0, "หงายไพ่ดัมมี่ของไพ่เรียง", {}},
+        {Menu::HowToPlay, 0, "How to play Korvanta", QKeySequence(Qt::Key_F1)},
+        {Menu::About, 0, "About Korvanta1.30 ", QKeySequence(Qt::CTRL | Qt::Key_A)},
+    };
+    for (const auto& c : cases) {
+        QAction* a = frm.menuItem(c.item, c.index);
+        ASSERT_NE(a, nullptr) << c.caption;
+        EXPECT_EQ(a->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(a->shortcut(), c.shortcut) << c.caption;
+    }
+    EXPECT_FALSE(frm.menuItem(Menu::Index)->isEnabled());
+    EXPECT_TRUE(frm.menuItem(Menu::SelectSkin, 2)->isChecked());
+    // The play menu never shows on the bar; its two pop-ups exist.
+    for (QAction* a : frm.menuBar()->actions())
+        EXPECT_NE(a, frm.menuItem(Menu::Play));
+    ASSERT_NE(frm.popup(Menu::PlayMenu), nullptr);
+    EXPECT_EQ(frm.popup(Menu::PlayMenu)->actions().size(), 3);
+    ASSERT_NE(frm.popup(Menu::DummyKind), nullptr);
+    ASSERT_NE(frm.popup(Menu::Skin), nullptr);
+}
+
+TEST_F(MainFrmTest, AClickOnAnItemRunsItsHandlerAndNeverTogglesItsCheck) {
+    std::vector<std::pair<Menu, int>> clicked;
+    QObject::connect(&frm, &MainFrm::menuTriggered,
+                     [&](Menu m, int i) { clicked.emplace_back(m, i); });
+    frm.menuItem(Menu::SelectSkin, 2)->trigger();
+    frm.menuItem(Menu::SelectSkin, 3)->trigger();
+    EXPECT_TRUE(frm.menuItem(Menu::SelectSkin, 2)->isChecked());
+    EXPECT_FALSE(frm.menuItem(Menu::SelectSkin, 3)->isChecked());
+    ASSERT_EQ(clicked.size(), 2u);
+    EXPECT_EQ(clicked[1], std::make_pair(Menu::SelectSkin, 3));
+
+    // Items in a disabled menu do nothing, also through their shortcut.
+    QtTableView view(frm);
+    view.setMenuEnabled(Menu::Game, 0, false);
+    frm.menuItem(Menu::Mission)->trigger();
+    EXPECT_EQ(clicked.size(), 2u);
+    view.setMenuEnabled(Menu::Game, 0, true);
+    frm.menuItem(Menu::Mission)->trigger();
+    EXPECT_EQ(clicked.size(), 3u);
+}
+
+TEST_F(MainFrmTest, SkinItemsBeyondTheSeventhAreCreatedWhenNamed) {
+    QtTableView view(frm);
+    EXPECT_EQ(frm.menuItem(Menu::SelectSkin, 8), nullptr);
+    view.setMenuCaption(Menu::SelectSkin, 9, "My skin");
+    ASSERT_NE(frm.menuItem(Menu::SelectSkin, 8), nullptr);
+    ASSERT_NE(frm.menuItem(Menu::SelectSkin, 9), nullptr);
+    EXPECT_EQ(frm.menuItem(Menu::SelectSkin, 9)->text(), QStringLiteral("My skin"));
+    // They come before the separator that leads to "Add New Skin.....".
+    const QList<QAction*> items = frm.popup(Menu::Skin)->actions();
+    EXPECT_LT(items.indexOf(frm.menuItem(Menu::SelectSkin, 9)),
+              items.indexOf(frm.menuItem(Menu::AddSkin)));
+    EXPECT_EQ(view.setPicture(Ctl::Window, 0, "/nonexistent.bmp"), false);
+}
+
+TEST_F(MainFrmTest, EveryCaptionFitsItsControlInAThaiFont) {
+    frm.show();
+    for (TableControl* l : frm.findChildren<TableControl*>()) {
+        if (l->text().isEmpty()) continue;
+        SCOPED_TRACE(l->objectName().toStdString());
+        const QFontInfo info(l->font());
+        EXPECT_TRUE(info.family() == QStringLiteral("Loma") ||
+                    info.family() == QStringLiteral("Kinnari"))
+            << info.family().toStdString();
+        // The ink of the text, tone marks and lower vowels included, lies inside the control.
+        const QFontMetrics fm(l->font());
+        EXPECT_LE(fm.horizontalAdvance(l->text()), l->width());
+        EXPECT_LE(fm.tightBoundingRect(l->text()).height(), l->height());
+    }
+}
+
+class DealShownTest : public MainFrmTest {
+  protected:
+    Game g;
+    QtTableView view{frm};
+    SeededRandom random{7};
+
+    void SetUp() override {
+        g.setView(view);
+        g.setRandom(random);
+        frm.createCardBacks();
+        UseBuiltInSkins(g, Folder().toStdString());
+        for (int i = 1; i <= 4; ++i)
+            g.Players[i].Name = "P" + std::to_string(i);
+        g.EndScore = 300;
+        g.StackedRunLength = 3;
+        frm.show();
+        StartNewRound(g);
+    }
+};
+
+TEST_F(DealShownTest, TheDealShowsEveryCardWhereTheLayoutPutsIt) {
+    // The user's seven faces in a row at the bottom, with their own pictures.
+    for (int i = 1; i <= 7; ++i) {
+        const int c = g.Players[kUser].Hand[i];
+        SCOPED_TRACE(c);
+        EXPECT_TRUE(card("imgCard", c)->isVisible());
+        EXPECT_FALSE(card("DeckCard", c)->isVisible());
+        EXPECT_EQ(card("imgCard", c)->pos(), QPoint(Px(4000 + (i - 1) * 450), Px(6700)));
+        EXPECT_EQ(card("imgCard", c)->picture().cacheKey(), frm.cardArt().faces[c].cacheKey());
+    }
+    // The computer hands as backs: columns at the sides, a row at the top.
+    for (int i = 1; i <= 7; ++i) {
+        EXPECT_EQ(card("DeckCard", g.Players[kLeft].Hand[i])->pos(),
+                  QPoint(Px(200), Px(3500 + (i - 1) * 250)));
+        EXPECT_EQ(card("DeckCard", g.Players[kTop].Hand[i])->pos(),
+                  QPoint(Px(4000 + (i - 1) * 450), Px(150)));
+        EXPECT_EQ(card("DeckCard", g.Players[kRight].Hand[i])->pos(),
+                  QPoint(Px(10880), Px(3500 + (i - 1) * 250)));
+        for (int seat : {kLeft, kTop, kRight}) {
+            const int c = g.Players[seat].Hand[i];
+            EXPECT_TRUE(card("DeckCard", c)->isVisible());
+            EXPECT_FALSE(card("imgCard", c)->isVisible());
+            EXPECT_EQ(card("DeckCard", c)->picture().cacheKey(), frm.cardArt().back.cacheKey());
+        }
+    }
+    // The stock spread from the left, its top card in front; the first discard face up.
+    const PlayerRec& table = g.Players[kTable];
+    QWidget* surface = frm.surface();
+    for (int i = 1; i <= 23; ++i) {
+        TableControl* back = card("DeckCard", table.Hand[i]);
+        EXPECT_TRUE(back->isVisible());
+        EXPECT_EQ(back->pos(), QPoint(Px(180 + (i - 1) * 70), Px(1440)));
+        if (i > 1) {
+            EXPECT_GT(surface->children().indexOf(back),
+                      surface->children().indexOf(card("DeckCard", table.Hand[i - 1])));
+        }
+    }
+    TableControl* pile = card("imgCard", table.FaceUp[1]);
+    EXPECT_TRUE(pile->isVisible());
+    EXPECT_EQ(pile->pos(), QPoint(Px(3000), Px(3000)));
+    EXPECT_FALSE(card("DeckCard", table.FaceUp[1])->isVisible());
+    // Every picture stays beneath the panels.
+    EXPECT_LT(surface->children().indexOf(card("DeckCard", table.Hand[23])),
+              surface->children().indexOf(named("Picture3")));
+
+    auto* counter = qobject_cast<TableControl*>(named("Label2"));
+    EXPECT_EQ(counter->text(), QString::fromUtf8("เหลือ  23 ใบ"));
+    EXPECT_TRUE(counter->isVisible());
+    EXPECT_TRUE(named("Image2")->isVisible());
+    EXPECT_FALSE(named("Image3")->isVisible());
+    EXPECT_TRUE(frm.timer(TimerId::Turn)->isActive());
+    EXPECT_TRUE(frm.timer(TimerId::Clock)->isActive());
+    EXPECT_EQ(qobject_cast<TableControl*>(named("Label1_4"))->text(), QStringLiteral("P4"));
+}
+
+TEST_F(DealShownTest, TheGalaxySkinLiesUnderTheTableAndTheStrip) {
+    const QImage expected(Folder() + QStringLiteral("/bkGrnd5.bmp"));
+    ASSERT_FALSE(expected.isNull());
+    EXPECT_EQ(frm.surface()->picture().size(), expected.size());
+    EXPECT_GE(expected.width(), 792);
+    EXPECT_GE(expected.height(), 554);
+    auto* strip = qobject_cast<TablePanel*>(named("Picture3"));
+    ASSERT_FALSE(strip->picture().isNull());
+    EXPECT_EQ(strip->picture().toImage().pixel(10, 10),
+              frm.surface()->picture().toImage().pixel(10, 10));
+    EXPECT_FALSE(named("Image5")->isVisible());
+
+    // A skin whose picture is gone leaves the galaxy in place.
+    const qint64 before = frm.surface()->picture().cacheKey();
+    g.SkinFiles[8] = (Folder() + QStringLiteral("/no-such-skin.bmp")).toStdString();
+    ApplySkin(g, 8);
+    EXPECT_EQ(frm.surface()->picture().cacheKey(), before);
+    // The skin without a picture shows the plain colour, in the strip too.
+    ApplySkin(g, 6);
+    EXPECT_TRUE(frm.surface()->picture().isNull());
+    EXPECT_EQ(strip->backColor(), QColor(0x80, 0x80, 0x80));
+}
+
+TEST(CardPictures, ComeFromTheDeckOrArePlainlyDrawnWithoutIt) {
+    if (QFileInfo(DefaultDeckFile()).isFile()) {
+        const CardArt art = DrawCardArt();
+        EXPECT_TRUE(art.fromDeck);
+    }
+    const CardArt plain = DrawCardArt(QStringLiteral("/nonexistent/deck.svgz"));
+    EXPECT_FALSE(plain.fromDeck);
+    EXPECT_EQ(plain.back.size(), QSize(61, 84));
+    for (int c = 1; c <= kCards; ++c) {
+        ASSERT_EQ(plain.faces[c].size(), QSize(62, 84));
+        // Not blank: the rank and suit are drawn on the white face.
+        const QImage img = plain.faces[c].toImage();
+        EXPECT_NE(img.pixel(31, 50), img.pixel(31, 80)) << c;
+    }
+    EXPECT_EQ(DeckElement(1), QStringLiteral("2_club"));
+    EXPECT_EQ(DeckElement(13), QStringLiteral("1_club"));
+    EXPECT_EQ(DeckElement(50), QStringLiteral("queen_spade"));
+    EXPECT_EQ(DeckElement(35), QStringLiteral("10_heart"));
+}
+
+TEST(Pictures, EveryBackgroundIsAsLargeAsTheTable) {
+    for (const char* name : {"bkGrnd1.bmp", "bkGrnd2.jpg", "bkGrnd3.jpg", "bkGrnd4.bmp",
+                             "bkGrnd5.bmp", "bkGrnd6.jpg", "endround1.bmp"}) {
+        const QImage img(Folder() + QLatin1Char('/') + QLatin1String(name));
+        ASSERT_FALSE(img.isNull()) << name;
+        EXPECT_GE(img.width(), 792) << name;
+        EXPECT_GE(img.height(), 554) << name;
+    }
 }
 
 } // namespace

@@ -1,0 +1,105 @@
+#include "app/controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "app/twips.h"
+
+namespace korvanta {
+namespace {
+
+QPoint TwipsOf(const QMouseEvent* e) {
+    const QPoint p = e->position().toPoint();
+    return QPoint(Twips(p.x()), Twips(p.y()));
+}
+
+} // namespace
+
+TableControl::TableControl(QWidget* parent) : QLabel(parent) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(false);
+}
+
+void TableControl::setPicture(const QPixmap& pixmap) {
+    picture_ = pixmap;
+    update();
+}
+
+void TableControl::setAutoSize(bool on) {
+    autoSize_ = on;
+    if (on && !text().isEmpty()) resize(sizeHint());
+}
+
+void TableControl::setCaption(const QString& text) {
+    setText(text);
+    if (autoSize_) resize(sizeHint());
+}
+
+void TableControl::paintEvent(QPaintEvent* event) {
+    if (picture_.isNull()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(rect(), picture_);
+}
+
+void TableControl::mousePressEvent(QMouseEvent* e) {
+    emit mouseDown(e->button(), e->modifiers(), TwipsOf(e));
+}
+
+void TableControl::mouseReleaseEvent(QMouseEvent* e) {
+    emit mouseUp(e->button(), e->modifiers(), TwipsOf(e));
+    if (rect().contains(e->position().toPoint())) emit clicked();
+}
+
+void TableControl::mouseMoveEvent(QMouseEvent* e) {
+    emit mouseMove(e->buttons(), e->modifiers(), TwipsOf(e));
+}
+
+void TableControl::mouseDoubleClickEvent(QMouseEvent* e) {
+    emit mouseDown(e->button(), e->modifiers(), TwipsOf(e));
+    emit doubleClicked();
+}
+
+TablePanel::TablePanel(QWidget* parent) : QFrame(parent) {}
+
+void TablePanel::setBackColor(const QColor& color) {
+    back_ = color;
+    update();
+}
+
+void TablePanel::setPicture(const QPixmap& pixmap) {
+    picture_ = pixmap;
+    update();
+}
+
+void TablePanel::paintEvent(QPaintEvent* event) {
+    {
+        QPainter p(this);
+        if (back_.isValid()) p.fillRect(rect(), back_);
+        if (!picture_.isNull()) p.drawPixmap(0, 0, picture_);
+    }
+    QFrame::paintEvent(event);
+}
+
+void TablePanel::mousePressEvent(QMouseEvent* e) {
+    emit mouseDown(e->button(), e->modifiers(), TwipsOf(e));
+}
+
+void TablePanel::mouseReleaseEvent(QMouseEvent* e) {
+    emit mouseUp(e->button(), e->modifiers(), TwipsOf(e));
+    if (rect().contains(e->position().toPoint())) emit clicked();
+}
+
+void TablePanel::mouseMoveEvent(QMouseEvent* e) {
+    emit mouseMove(e->buttons(), e->modifiers(), TwipsOf(e));
+}
+
+void TablePanel::mouseDoubleClickEvent(QMouseEvent* e) {
+    emit mouseDown(e->button(), e->modifiers(), TwipsOf(e));
+    emit doubleClicked();
+}
+
+} // namespace korvanta

@@ -1,0 +1,75 @@
+#pragma once
+// The table window's controls: pictures and labels that lie on the table, and the panels that
+// cover them. Each reports its mouse to whoever wires the game's input (positions in twips of
+// the control, as the game's handlers take them).
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+
+namespace korvanta {
+
+// A picture or a text on the table. A picture is drawn stretched to the control and looks the
+// same when the control is disabled (a disabled card only stops answering the mouse).
+class TableControl : public QLabel {
+    Q_OBJECT
+  public:
+    explicit TableControl(QWidget* parent = nullptr);
+
+    void setPicture(const QPixmap& pixmap);
+    const QPixmap& picture() const { return picture_; }
+    // Sized to its text: the control grows or shrinks from its left edge as its text changes.
+    void setAutoSize(bool on);
+    bool autoSize() const { return autoSize_; }
+    void setCaption(const QString& text);
+
+  signals:
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint twips);
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint twips);
+    void mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods, QPoint twips);
+    void clicked();
+    void doubleClicked();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+  private:
+    QPixmap picture_;
+    bool autoSize_ = false;
+};
+
+// A picture box: back colour and a picture drawn from its top-left corner at its own size.
+// It holds controls of its own and always covers the table's pictures and labels.
+class TablePanel : public QFrame {
+    Q_OBJECT
+  public:
+    explicit TablePanel(QWidget* parent = nullptr);
+
+    void setBackColor(const QColor& color);
+    QColor backColor() const { return back_; }
+    void setPicture(const QPixmap& pixmap);
+    const QPixmap& picture() const { return picture_; }
+
+  signals:
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint twips);
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint twips);
+    void mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods, QPoint twips);
+    void clicked();
+    void doubleClicked();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+  private:
+    QColor back_;
+    QPixmap picture_;
+};
+
+} // namespace korvanta

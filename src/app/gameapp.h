@@ -1,0 +1,34 @@
+#pragma once
+// The running game: the table's state, the table window and the seam that joins them. The
+// window's menu items and timers call the game's handlers.
+#include <QObject>
+
+#include "app/mainfrm.h"
+#include "app/qt_seam.h"
+#include "rules/game.h"
+#include "shared/random.h"
+
+namespace korvanta {
+
+class GameApp : public QObject {
+    Q_OBJECT
+  public:
+    // folder: the program's own folder, with the skins and the window's pictures.
+    explicit GameApp(const QString& folder);
+
+    Game& game() { return game_; }
+    MainFrm& window() { return frm_; }
+
+    // Shows the table and starts play.
+    void start();
+
+  private:
+    Game game_;
+    MainFrm frm_;
+    QtTableView view_;
+    QtScreens screens_;
+    QtPause pause_;
+    ClockRandom random_;
+};
+
+} // namespace korvanta

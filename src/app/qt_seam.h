@@ -1,0 +1,60 @@
+#pragma once
+// The seam in Qt: the game's effects on the table window, its boxes and pop-ups, and its pauses.
+#include "shared/seam.h"
+
+namespace korvanta {
+
+class MainFrm;
+
+class QtTableView : public TableView {
+  public:
+    explicit QtTableView(MainFrm& frm) : frm_(frm) {}
+
+    void setText(Ctl c, int index, const std::string& text) override;
+    void setVisible(Ctl c, int index, bool on) override;
+    void setEnabled(Ctl c, int index, bool on) override;
+    void move(Ctl c, int index, int left, int top) override;
+    void resize(Ctl c, int index, int width, int height) override;
+    void raise(Ctl c, int index) override;
+    void setForeColor(Ctl c, int index, std::uint32_t bgr) override;
+    void setBackColor(Ctl c, int index, std::uint32_t bgr) override;
+    void setToolTip(Ctl c, int index, const std::string& text) override;
+    void setPointer(Ctl c, int index, Pointer pointer) override;
+    bool setPicture(Ctl c, int index, const std::string& path) override;
+
+    void setMenuCaption(Menu m, int index, const std::string& text) override;
+    void setMenuEnabled(Menu m, int index, bool on) override;
+    void setMenuChecked(Menu m, int index, bool on) override;
+    void setMenuVisible(Menu m, int index, bool on) override;
+
+    void setTimer(TimerId id, bool on) override;
+
+    void paintStripFromWindow() override;
+    void repaintNow() override;
+    void doEvents() override;
+
+  private:
+    MainFrm& frm_;
+};
+
+class QtScreens : public Screens {
+  public:
+    explicit QtScreens(MainFrm& frm) : frm_(frm) {}
+
+    MsgResult messageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                         const std::string& title) override;
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText) override;
+    void popupMenu(Menu m) override;
+
+  private:
+    MainFrm& frm_;
+};
+
+// A blocking pause: the window is not redrawn and no event runs while it lasts.
+class QtPause : public Pause {
+  public:
+    void pauseMs(int ms) override;
+};
+
+} // namespace korvanta
