@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -226,7 +228,10 @@ TEST_F(AfterRoundTest, AContinueWithinTheGameDealsTheNextRound) {
     g.Players[kUser].Money = 9100;
     g.Players[2].Name = " P.Verlund ";
     ContinueAfterRound(g);
-    EXPECT_EQ(view.statusLines.back(), "กรุณารอสักครู่  .....กำลังสับไพ่");
+    // The shuffle notice comes before the deal writes its own line.
+    EXPECT_NE(
+        std::find(view.statusLines.begin(), view.statusLines.end(), "กรุณารอสักครู่  .....กำลังสับไพ่"),
+        view.statusLines.end());
     EXPECT_TRUE(view.timers[TimerId::Clock]);
     EXPECT_TRUE(screens.gameOvers.empty());
     EXPECT_TRUE(screens.openings.empty());

@@ -18,6 +18,13 @@ namespace {
 using testing::NoPause;
 using testing::RecordingView;
 
+// The view's log holds the effect on a control ("hide", "show", ...).
+bool Logged(const RecordingView& view, const std::string& what, Ctl c, int index) {
+    const std::string line =
+        what + ' ' + std::to_string(static_cast<int>(c)) + '[' + std::to_string(index) + ']';
+    return std::find(view.log.begin(), view.log.end(), line) != view.log.end();
+}
+
 // A game whose moves are watched: the status line, the pictures and the pauses.
 struct Table {
     Game g;
@@ -140,7 +147,9 @@ TEST(DrawFromStock, HandicapTestsTheUsersDrawOnly) {
         EXPECT_EQ(HandOf(t.g, c.seat), expectedHand) << c.what;
         EXPECT_EQ(stock.HandCount, before - 1) << c.what;
         EXPECT_EQ(stock.Hand[stock.HandCount], c.newTop) << c.what;
-        EXPECT_FALSE(t.view.at(Ctl::CardBack, c.drawn).visible) << c.what;
+        // The back leaves the stock; a computer seat's hand then shows it again.
+        EXPECT_TRUE(Logged(t.view, "hide", Ctl::CardBack, c.drawn)) << c.what;
+        EXPECT_EQ(t.view.at(Ctl::CardBack, c.drawn).visible, c.seat != kUser) << c.what;
         EXPECT_EQ(t.view.statusLines.back(), "P" + std::to_string(c.seat) + " จั่วไพ่") << c.what;
     }
 }
@@ -270,8 +279,12 @@ TEST(LayOffDummy, LaysTheCardAndExtendsTheRunList) {
             EXPECT_EQ(t.view.statusLines.back(), "P" + std::to_string(seat) + " หงายไพ่ดัมมี่");
             // The user's cards show their faces, a computer's their backs.
             const Ctl hidden = seat == kUser ? Ctl::CardFace : Ctl::CardBack;
-            EXPECT_TRUE(t.view.at(hidden, c.card).visibleSet);
-            EXPECT_FALSE(t.view.at(hidden, c.card).visible);
+            EXPECT_TRUE(Logged(t.view, "hide", hidden, c.card));
+            // Laid off, the card lies face up among the seat's laid cards.
+            EXPECT_TRUE(t.view.at(Ctl::CardFace, c.card).visible);
+            if (seat != kUser) {
+                EXPECT_FALSE(t.view.at(Ctl::CardBack, c.card).visible);
+            }
         }
     }
 }
