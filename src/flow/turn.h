@@ -4,6 +4,12 @@
 
 namespace korvanta {
 
+// One turn: the user's turn is prepared and left to his events; a computer seat's whole turn
+// runs inside the tick, its pauses blocking.
 void Timer1_Timer(Game& g);
+
+// Fills the computer players' remarks (rows 0 and 1 of ChatLines); the window's start-up calls
+// it once.
+void FillChatLines(Game& g);
 
 } // namespace korvanta

@@ -146,6 +146,9 @@ class TableView {
 
     // --- The user's picks: a picked card rises or falls, its Left stays ---
     virtual void setTop(Ctl, int /*index*/, int /*top*/) {}
+
+    // --- A computer player's chosen discard moves toward the table, its Top stays ---
+    virtual void setLeft(Ctl, int /*index*/, int /*left*/) {}
 };
 
 enum class MsgIcon { None, Critical, Question, Information, Exclamation };

@@ -122,6 +122,11 @@ class RecordingView : public TableView {
         at(c, i).top = t;
         note("top", c, i, std::to_string(t));
     }
+    // A computer player's chosen discard.
+    void setLeft(Ctl c, int i, int l) override {
+        at(c, i).left = l;
+        note("left", c, i, std::to_string(l));
+    }
 
   private:
     void note(const char* what, Ctl c, int i, const std::string& extra = {}) {
