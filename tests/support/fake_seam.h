@@ -22,8 +22,9 @@ struct ControlState {
     int left = 0, top = 0, width = 0, height = 0;
     std::uint32_t fore = 0, back = 0;
     std::string toolTip, picture;
-    int raisedAt = 0;  // order of the last raise, 0 never
-    int loweredAt = 0; // order of the last lower (same counter), 0 never
+    Pointer pointer = Pointer::Default;
+    int raisedAt = 0;       // order of the last raise, 0 never
+    int loweredAt = 0;      // order of the last lower (same counter), 0 never
     bool underline = false; // name tags: hover look
     bool border = false;    // round-end headings: hover look
 };
@@ -98,6 +99,7 @@ class RecordingView : public TableView {
     void setForeColor(Ctl c, int i, std::uint32_t v) override { at(c, i).fore = v; }
     void setBackColor(Ctl c, int i, std::uint32_t v) override { at(c, i).back = v; }
     void setToolTip(Ctl c, int i, const std::string& t) override { at(c, i).toolTip = t; }
+    void setPointer(Ctl c, int i, Pointer p) override { at(c, i).pointer = p; }
     void setUnderline(Ctl c, int i, bool v) override { at(c, i).underline = v; }
     void setBorder(Ctl c, int i, bool v) override { at(c, i).border = v; }
     bool setPicture(Ctl c, int i, const std::string& p) override {
