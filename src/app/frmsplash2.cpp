@@ -24,8 +24,8 @@ QString U(const char* s) {
     return QString::fromUtf8(s);
 }
 
-QLabel* Label(QWidget* parent, const QString& text, QRect twips, QColor color,
-              Qt::Alignment align, bool underline = false, double points = 9.75) {
+QLabel* Label(QWidget* parent, const QString& text, QRect twips, QColor color, Qt::Alignment align,
+              bool underline = false, double points = 9.75) {
     auto* l = new QLabel(text, parent);
     l->setGeometry(Px(twips.x()), Px(twips.y()), Px(twips.width()), Px(twips.height()));
     QFont f(QStringLiteral("MS Sans Serif"));
@@ -90,8 +90,7 @@ FrmSplash2::FrmSplash2(std::function<void()> onContinue, QWidget* parent)
         {3, "เงินที่เหลือ(บาท)", 3720, QColor(0x80, 0xFF, 0x80)},
     };
     for (const Caption& c : captions) {
-        QLabel* l = Label(panel_, U(c.text), QRect(120, c.top, 1620, 300), c.color,
-                          Qt::AlignRight);
+        QLabel* l = Label(panel_, U(c.text), QRect(120, c.top, 1620, 300), c.color, Qt::AlignRight);
         l->setObjectName(QStringLiteral("Label12_%1").arg(c.element));
     }
 
@@ -105,7 +104,8 @@ FrmSplash2::FrmSplash2(std::function<void()> onContinue, QWidget* parent)
             QLabel* l = Label(panel_, QStringLiteral("0"),
                               QRect(kColumnLefts[seat - 1], kRowTops[row], 975, 255),
                               QColor(0xFF, 0, 0), Qt::AlignHCenter);
-            l->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(kRowNames[row])).arg(seat - 1));
+            l->setObjectName(
+                QStringLiteral("%1_%2").arg(QLatin1String(kRowNames[row])).arg(seat - 1));
             cells_[row][seat - 1] = l;
         }
         money_[seat] = Label(panel_, QString(), QRect(kMoneyLefts[seat - 1], 3720, 975, 255),

@@ -25,9 +25,9 @@ class FrmSplash2 : public QDialog {
     void setTexts(const StatisticsScreen& texts);
 
     ShellLabelButton* button() const { return button_; }
-    QLabel* name(int seat) const { return names_[seat]; }     // Label5(1..4)
-    QLabel* cell(int row, int seat) const;                       // rows 0..5, seats 1..4
-    QLabel* money(int seat) const { return money_[seat]; }     // Label4(1..4)
+    QLabel* name(int seat) const { return names_[seat]; }  // Label5(1..4)
+    QLabel* cell(int row, int seat) const;                 // rows 0..5, seats 1..4
+    QLabel* money(int seat) const { return money_[seat]; } // Label4(1..4)
     QWidget* panel() const { return panel_; }
 
   public slots:

@@ -2,9 +2,11 @@
 
 #include <QTimer>
 
+#include "app/scorebook_window.h"
 #include "flow/afterround.h"
 #include "flow/turn.h"
 #include "rules/deal.h"
+#include "shell/stats.h"
 #include "table/flight.h"
 #include "table/menus.h"
 #include "table/skin.h"
@@ -12,12 +14,16 @@
 
 namespace korvanta {
 
-GameApp::GameApp(const QString& folder) : frm_(folder), view_(frm_), screens_(frm_) {
+GameApp::GameApp(const QString& folder)
+    : frm_(folder), view_(frm_), screens_(frm_),
+      splash2_([this] { frmSplash2_Label1_Click(game_); }, &frm_) {
     game_.setView(view_);
     game_.setScreens(screens_);
     game_.setPause(pause_);
     game_.setRandom(random_);
     game_.ProgramFolder = folder.toStdString();
+    screens_.setStatisticsScreen(&splash2_);
+    WireScoreBook(frm_, game_);
 
     connect(&frm_, &MainFrm::menuTriggered, this,
             [this](Menu item, int index) { MenuClicked(game_, item, index); });

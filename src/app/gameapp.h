@@ -3,6 +3,7 @@
 // window's menu items and timers call the game's handlers.
 #include <QObject>
 
+#include "app/frmsplash2.h"
 #include "app/mainfrm.h"
 #include "app/qt_seam.h"
 #include "rules/game.h"
@@ -29,6 +30,7 @@ class GameApp : public QObject {
     QtScreens screens_;
     QtPause pause_;
     ClockRandom random_;
+    FrmSplash2 splash2_; // the statistics screen, kept hidden between games
 };
 
 } // namespace korvanta

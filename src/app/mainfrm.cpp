@@ -107,6 +107,10 @@ void MainFrm::registerControl(Ctl role, int index, QWidget* w) {
     controls_[{role, index}] = w;
 }
 
+void MainFrm::unregisterControl(Ctl role, int index) {
+    controls_.erase({role, index});
+}
+
 QWidget* MainFrm::control(Ctl role, int index) const {
     const auto it = controls_.find({role, index});
     return it == controls_.end() ? nullptr : it->second;

@@ -48,6 +48,10 @@ class MainFrm : public QMainWindow {
     void clearWindowPicture();
     void paintStripFromWindow();
 
+    // --- Control arrays grown at run time (the score-book rows) ---
+    void registerControl(Ctl role, int index, QWidget* w);
+    void unregisterControl(Ctl role, int index);
+
   signals:
     void menuTriggered(Menu item, int index);
 
@@ -64,7 +68,6 @@ class MainFrm : public QMainWindow {
     TableControl* addImage(QWidget* parent, const QString& name, Ctl role, int index,
                            QRect twipRect, const QString& pictureFile);
     TablePanel* addPanel(QWidget* parent, const QString& name, Ctl role, int index, QRect twipRect);
-    void registerControl(Ctl role, int index, QWidget* w);
     QAction* addItem(QMenu* menu, const QString& name, const QString& caption, Menu item,
                      int index = 0);
     QMenu* addSubmenu(QMenu* menu, const QString& name, const QString& caption, Menu item);

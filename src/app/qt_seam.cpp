@@ -12,7 +12,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include "app/frmsplash2.h"
 #include "app/mainfrm.h"
+#include "app/scorebook_window.h"
 #include "app/twips.h"
 
 namespace korvanta {
@@ -228,6 +230,18 @@ void QtScreens::popupMenu(Menu m) {
 
 void QtPause::pauseMs(int ms) {
     if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void QtTableView::createElement(Ctl c, int index) {
+    CreateScoreRowElement(frm_, c, index);
+}
+
+void QtTableView::removeElement(Ctl c, int index) {
+    RemoveScoreRowElement(frm_, c, index);
+}
+
+void QtScreens::showStatistics(const StatisticsScreen& texts) {
+    if (splash2_ != nullptr) splash2_->showModal(texts);
 }
 
 } // namespace korvanta

@@ -5,6 +5,7 @@
 namespace korvanta {
 
 class MainFrm;
+class FrmSplash2;
 
 class QtTableView : public TableView {
   public:
@@ -29,6 +30,10 @@ class QtTableView : public TableView {
 
     void setTimer(TimerId id, bool on) override;
 
+    // --- Control arrays grown at run time (the score-book rows) ---
+    void createElement(Ctl c, int index) override;
+    void removeElement(Ctl c, int index) override;
+
     void paintStripFromWindow() override;
     void repaintNow() override;
     void doEvents() override;
@@ -47,8 +52,13 @@ class QtScreens : public Screens {
                          const std::string& defaultText) override;
     void popupMenu(Menu m) override;
 
+    // --- The statistics screen: loaded once, kept hidden between showings ---
+    void setStatisticsScreen(FrmSplash2* s) { splash2_ = s; }
+    void showStatistics(const StatisticsScreen& texts) override;
+
   private:
     MainFrm& frm_;
+    FrmSplash2* splash2_ = nullptr;
 };
 
 // A blocking pause: the window is not redrawn and no event runs while it lasts.

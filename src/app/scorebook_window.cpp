@@ -93,8 +93,7 @@ void WireScoreBook(MainFrm& frm, Game& g) {
         QObject::connect(summary, &TablePanel::mouseUp, summary,
                          [&g](Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint p) {
                              Picture1_MouseUp(g, static_cast<int>(b), static_cast<int>(m),
-                                              static_cast<float>(p.x()),
-                                              static_cast<float>(p.y()));
+                                              static_cast<float>(p.x()), static_cast<float>(p.y()));
                          });
     }
 }

@@ -1,6 +1,7 @@
 #include "table/roundend.h"
 
 #include <algorithm>
+#include <string>
 
 #include "shared/cards.h"
 #include "table/scorebook.h"
@@ -34,7 +35,10 @@ void LayColumn(Game& g, const std::array<int, kHandMax + 1>& cards, int count, i
 }
 
 // The round-end picture lies beside the program.
-constexpr const char* kRoundEndPicture = "endround1.bmp";
+std::string RoundEndPicture(const Game& g) {
+    const std::string file = "endround1.bmp";
+    return g.ProgramFolder.empty() ? file : g.ProgramFolder + "/" + file;
+}
 
 } // namespace
 
@@ -49,7 +53,7 @@ void ShowRoundEnd(Game& g) {
         v.setVisible(Ctl::CardFace, c, false);
     }
     if (g.CurrentSkin >= 6) v.setVisible(Ctl::Decoration, 0, false);
-    v.setPicture(Ctl::Window, 0, kRoundEndPicture);
+    v.setPicture(Ctl::Window, 0, RoundEndPicture(g));
     v.setPointer(Ctl::Window, 0, Pointer::Default);
     v.setMenuEnabled(Menu::Game, 0, false);
     v.setMenuEnabled(Menu::Help, 0, false);

@@ -102,6 +102,9 @@ TEST_F(RoundEndTest, OpensThePanelsAndDisablesTheGameMenus) {
     EXPECT_FALSE(view.at(Ctl::StockCounter, 0).visible);
     EXPECT_FALSE(view.at(Ctl::EndScoreLine, 0).visible);
     EXPECT_EQ(view.at(Ctl::Window, 0).picture, "endround1.bmp");
+    g.ProgramFolder = "/opt/korvanta";
+    ShowRoundEnd(g);
+    EXPECT_EQ(view.at(Ctl::Window, 0).picture, "/opt/korvanta/endround1.bmp");
 
     ScoreBrdItem_Click(g); // closed before this round's end
     ShowRoundEnd(g);

@@ -1,0 +1,133 @@
+// The score book's rows and hot spots in the real table window, and the statistics screen.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include "app/frmsplash2.h"
+#include "app/mainfrm.h"
+#include "app/qt_seam.h"
+#include "app/scorebook_window.h"
+#include "app/shellbutton.h"
+#include "flow/settlement.h"
+#include "rules/game.h"
+#include "shell/stats.h"
+#include "table/scorebook.h"
+
+namespace korvanta {
+namespace {
+
+void SendMouse(QWidget* w, QEvent::Type type, QPointF at, Qt::MouseButton button) {
+    QMouseEvent e(type, at, w->mapToGlobal(at), button,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button),
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+void Click(QWidget* w) {
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    SendMouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    SendMouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton);
+}
+
+class ScoreBookWindowTest : public ::testing::Test {
+  protected:
+    MainFrm frm{QStringLiteral(KORVANTA_BUILD_DIR)};
+    QtTableView view{frm};
+    Game g;
+    ScoreBookWindowTest() {
+        g.setView(view);
+        WireScoreBook(frm, g);
+    }
+};
+
+TEST_F(ScoreBookWindowTest, RowsAreCopiesOfTheirTemplatesInTheViewport) {
+    g.CurRound = 1;
+    AddScoreBoardRow(g);
+    QWidget* rows = frm.control(Ctl::ScoreRows, 0);
+    auto* cell = rows->findChild<TableControl*>(QStringLiteral("Label33_1"));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(frm.control(Ctl::ScoreRowSeat2, 1), cell);
+    auto* tmpl = rows->findChild<TableControl*>(QStringLiteral("Label33_0"));
+    EXPECT_EQ(cell->font(), tmpl->font());
+    EXPECT_EQ(cell->geometry().size(), tmpl->geometry().size());
+    EXPECT_EQ(cell->pos(), QPoint(1740 / 15, 120 / 15));
+    EXPECT_EQ(cell->text(), QStringLiteral(" 0( 0K)"));
+    EXPECT_FALSE(cell->isHidden());
+    EXPECT_EQ(frm.control(Ctl::ScoreRowRound, 1)->property("text").toString(),
+              QString::fromUtf8("รอบที่  1"));
+
+    ClearScoreBook(g, g.CurRound);
+    EXPECT_EQ(frm.control(Ctl::ScoreRowSeat2, 1), nullptr);
+    EXPECT_EQ(rows->findChild<TableControl*>(QStringLiteral("Label33_1")), nullptr);
+    EXPECT_NE(rows->findChild<TableControl*>(QStringLiteral("Label33_0")), nullptr);
+}
+
+TEST_F(ScoreBookWindowTest, TheScrollButtonsAndHotSpotsReachTheGame) {
+    for (int i = 0; i < 3; ++i) {
+        AddScoreBoardRow(g);
+        g.ScoreBoardRows = g.CurRound;
+    }
+    view.setEnabled(Ctl::ScoreScroll, 1, true);
+    frm.control(Ctl::ScoreBook, 0)->show();
+    Click(frm.control(Ctl::ScoreScroll, 1));
+    EXPECT_EQ(g.ScoreBoardScroll, 1);
+    EXPECT_TRUE(frm.control(Ctl::ScoreScroll, 0)->isEnabled());
+
+    QWidget* book = frm.control(Ctl::ScoreBook, 0);
+    SendMouse(book, QEvent::MouseMove, QPointF(5500 / 15.0, 400 / 15.0), Qt::NoButton);
+    EXPECT_FALSE(frm.control(Ctl::ScoreClose, 0)->isHidden());
+    EXPECT_EQ(book->toolTip(), QString::fromUtf8("ปิดสมุดจดแต้ม"));
+    SendMouse(book, QEvent::MouseMove, QPointF(100, 100), Qt::NoButton);
+    EXPECT_TRUE(frm.control(Ctl::ScoreClose, 0)->isHidden());
+    EXPECT_TRUE(book->toolTip().isEmpty());
+    EXPECT_EQ(book->cursor().shape(), Qt::ForbiddenCursor);
+
+    g.ScoreBookChecked = true;
+    SendMouse(book, QEvent::MouseButtonPress, QPointF(5500 / 15.0, 400 / 15.0), Qt::LeftButton);
+    SendMouse(book, QEvent::MouseButtonRelease, QPointF(5500 / 15.0, 400 / 15.0), Qt::LeftButton);
+    EXPECT_TRUE(book->isHidden());
+    EXPECT_FALSE(g.ScoreBookChecked);
+}
+
+TEST(FrmSplash2, ShowsTheTableAndContinueHandsBackTheMoney) {
+    Game g;
+    StatisticsScreen texts;
+    texts.Names = {"", "Ann", "Bob", "Cat", "Me"};
+    texts.Points = {" 510", " 20", "-40", "-90"};
+    texts.DummyDiscards = {" 0", " 2", " 0", " 1"};
+    texts.Money = {"", " 15100", " 9800", " 9500", " 4000"};
+    g.Splash2 = texts;
+    g.Splash2UserMoney = 4000;
+    FrmSplash2 dlg([&g] { frmSplash2_Label1_Click(g); });
+
+    bool escKeptIt = false;
+    QTimer::singleShot(0, &dlg, [&] {
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&dlg, &esc);
+        dlg.close();
+        escKeptIt = dlg.isVisible();
+        EXPECT_EQ(dlg.name(4)->text(), QStringLiteral("Me"));
+        EXPECT_EQ(dlg.cell(0, 1)->text(), QStringLiteral(" 510"));
+        EXPECT_EQ(dlg.cell(5, 2)->text(), QStringLiteral(" 2"));
+        EXPECT_EQ(dlg.money(4)->text(), QStringLiteral(" 4000"));
+        Click(dlg.button());
+    });
+    dlg.showModal(texts);
+    EXPECT_TRUE(escKeptIt);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(g.PlayerMoney, 4000);
+
+    // The next game's end shows the same window with its cells overwritten.
+    texts.Points[0] = " 700";
+    QTimer::singleShot(0, &dlg, [&] { Click(dlg.button()); });
+    dlg.showModal(texts);
+    EXPECT_EQ(dlg.cell(0, 1)->text(), QStringLiteral(" 700"));
+}
+
+} // namespace
+} // namespace korvanta
