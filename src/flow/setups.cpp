@@ -83,6 +83,7 @@ void ApplySetup(Game& g, const TableSetup& t, Menu checkedMenu, int checkedIndex
         g.view().setText(Ctl::LaidHeading, seat, name);
         g.view().setText(Ctl::ScoreHeading, seat, name);
         g.view().setText(Ctl::TotalsName, seat, name);
+        g.Splash2.Names[static_cast<std::size_t>(seat)] = name; // the statistics screen's header
     }
 
     if (!t.mission) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/settlement.h"
+#include "flow/setups.h"
 #include "support/table_fixture.h"
 
 namespace korvanta {
@@ -34,6 +35,15 @@ TEST_F(StatsTest, ShowsTheGamesTableAndHandsBackTheUsersMoney) {
     ShowStatistics(g);
     EXPECT_EQ(screens.statistics[1].Points[3], " 600");
     EXPECT_EQ(g.PlayerMoney, g.Players[kUser].Money);
+}
+
+TEST_F(StatsTest, TheTableSetUpNamesItsColumns) {
+    g.Players[kUser].Name = "Me";
+    SetupMissionVip(g);
+    for (int seat = 1; seat <= 4; ++seat)
+        EXPECT_EQ(g.Splash2.Names[static_cast<std::size_t>(seat)], g.Players[seat].Name);
+    EXPECT_EQ(g.Splash2.Names[4], "Me");
+    EXPECT_NE(g.Splash2.Names[1], "Player1");
 }
 
 } // namespace
