@@ -184,6 +184,38 @@ TEST_F(DiscardTest, TheKnockCardLiesFaceDownUnderTheKnockersName) {
     EXPECT_EQ(view.statusLines.front(), "Ann คว่ำไพ่ ");
 }
 
+// Position of the first log line that starts with `line`, or -1.
+int LogIndex(const std::vector<std::string>& log, const std::string& line) {
+    for (std::size_t i = 0; i < log.size(); ++i)
+        if (log[i].rfind(line, 0) == 0) return static_cast<int>(i);
+    return -1;
+}
+
+std::string Entry(const char* what, Ctl c, int i) {
+    return std::string(what) + " " + std::to_string(static_cast<int>(c)) + "[" + std::to_string(i) +
+           "]";
+}
+
+TEST_F(DiscardTest, TheRoundEndRunsInItsOrder) {
+    g.Players[kUser].PlayedFromPile = true;
+    Discard(kUser, {9});
+    const auto& log = view.log;
+    const int faceHidden = LogIndex(log, Entry("hide", Ctl::CardFace, 9));
+    const int backShown = LogIndex(log, Entry("show", Ctl::CardBack, 9));
+    const int turnOff = LogIndex(log, "timer off " + std::to_string(int(TimerId::Turn)));
+    const int clockOff = LogIndex(log, "timer off " + std::to_string(int(TimerId::Clock)));
+    const int display = LogIndex(log, Entry("show", Ctl::SummaryPanel, 0));
+    const int scored = LogIndex(log, Entry("text", Ctl::SummaryLine, 1));
+    const int booked = LogIndex(log, Entry("create", Ctl::ScoreRowRound, 1));
+    EXPECT_LT(-1, faceHidden);
+    EXPECT_LT(faceHidden, backShown);
+    EXPECT_LT(backShown, turnOff);
+    EXPECT_LT(turnOff, clockOff);
+    EXPECT_LT(clockOff, display);
+    EXPECT_LT(display, scored);
+    EXPECT_LT(scored, booked);
+}
+
 TEST_F(DiscardTest, AKnockInTheTurnOfTheFirstTakeIsDarkAndEndsTheDarkChance) {
     PlayerRec& p = g.Players[3];
     p.StillDark = true;
