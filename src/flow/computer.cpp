@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <initializer_list>
 #include <vector>
 
@@ -23,6 +24,17 @@ int HandSize(const PlayerRec& p) {
 
 int PileSize(const Game& g) {
     return std::clamp(g.Players[kTable].FaceUpCount, 0, kHandMax);
+}
+
+// Three cards can meld only when they share a rank or lie within two ids of each other; the
+// rules' own tests decide the rest. The searches below try thousands of triples a turn.
+bool CouldMeld(int a, int b, int c) {
+    if (a % 13 == b % 13 && b % 13 == c % 13) return true;
+    return std::abs(a - b) <= 2 && std::abs(a - c) <= 2 && std::abs(b - c) <= 2;
+}
+
+bool Melds(const Game& g, int a, int b, int c) {
+    return CouldMeld(a, b, c) && IsMeld(g, a, b, c);
 }
 
 bool IsTwo(int card) {
@@ -57,7 +69,7 @@ class PileSearch {
         if (pc_ < 1) return;
         for (int i = 1; i <= n_ - 1; ++i)
             for (int j = i + 1; j <= n_; ++j)
-                if (IsMeld(g_, H(i), H(j), P(pc_))) Hit(pc_, H(i), H(j), P(pc_));
+                if (Melds(g_, H(i), H(j), P(pc_))) Hit(pc_, H(i), H(j), P(pc_));
     }
 
     // Hand(m) with two pile cards i < j; true when one was found. With firstOnly the first hit
@@ -66,7 +78,7 @@ class PileSearch {
         bool found = false;
         for (int i = 1; i <= pc_ - 1; ++i)
             for (int j = i + 1; j <= pc_; ++j)
-                if (IsMeld(g_, H(m), P(i), P(j))) {
+                if (Melds(g_, H(m), P(i), P(j))) {
                     Hit(i, H(m), P(i), P(j));
                     if (firstOnly) return true;
                     found = true;
@@ -80,7 +92,7 @@ class PileSearch {
         bool found = false;
         for (int i = 1; i <= n_ - 1; ++i)
             for (int j = i + 1; j <= n_; ++j)
-                if (IsMeld(g_, H(i), H(j), P(k))) {
+                if (Melds(g_, H(i), H(j), P(k))) {
                     Hit(k, H(i), H(j), P(k));
                     found = true;
                 }
@@ -107,7 +119,7 @@ class PileSearch {
         for (int i = 1; i <= n_ - 1; ++i)
             for (int j = i + 1; j <= n_; ++j)
                 for (int k = 1; k <= pc_; ++k)
-                    if (IsMeld(g_, H(i), H(j), P(k))) Hit(k, H(i), H(j), P(k));
+                    if (Melds(g_, H(i), H(j), P(k))) Hit(k, H(i), H(j), P(k));
     }
 
     // The pile from the oldest card up, all pairs for one position; the first position with a
@@ -233,7 +245,7 @@ bool InList(const std::vector<int>& list, int card) {
 bool MeldsWithTwo(const Game& g, int card, const std::array<int, kHandMax + 1>& cards, int count) {
     for (int a = 1; a <= count - 1; ++a)
         for (int b = a + 1; b <= count; ++b)
-            if (IsMeld(g, card, cards[a], cards[b])) return true;
+            if (Melds(g, card, cards[a], cards[b])) return true;
     return false;
 }
 
@@ -257,7 +269,7 @@ void DecideTakeFromPile(Game& g, int seat) {
     bool decided = false;
     if (n != 3) {
         ArrangeHand(g, seat);
-        if (n >= 4 && IsMeld(g, s.H(1), s.H(2), s.H(3)) && !p.PlayedFromPile)
+        if (n >= 4 && Melds(g, s.H(1), s.H(2), s.H(3)) && !p.PlayedFromPile)
             s.TopCard();
         else
             decided = s.FirstPair();
@@ -268,7 +280,7 @@ void DecideTakeFromPile(Game& g, int seat) {
             for (int i = 1; i <= 2; ++i)
                 for (int j = i + 1; j <= 3; ++j)
                     for (int k = s.pc() - 1; k <= s.pc(); ++k)
-                        if (k >= 1 && IsMeld(g, s.H(i), s.H(j), s.P(k)))
+                        if (k >= 1 && Melds(g, s.H(i), s.H(j), s.P(k)))
                             s.Hit(k, s.H(i), s.H(j), s.P(k));
         } else {
             decided = s.FirstPair();
@@ -333,7 +345,7 @@ void CheckKnock4(Game& g, int seat) {
 
     // Cards 1, 3 and 4 together are never tried.
     const bool meld =
-        IsMeld(g, h[0], h[1], h[2]) || IsMeld(g, h[0], h[1], h[3]) || IsMeld(g, h[1], h[2], h[3]);
+        Melds(g, h[0], h[1], h[2]) || Melds(g, h[0], h[1], h[3]) || Melds(g, h[1], h[2], h[3]);
 
     std::array<bool, 4> found{};
     LookUpLayOffs(g, h, found, ext);
