@@ -36,6 +36,7 @@ GameApp::GameApp(const QString& folder)
 void GameApp::start() {
     frm_.show();
     frm_.createCardBacks();
+    input_.wireCards();
     // Until the window's start-up sequence is in, a round is dealt at the default table on the
     // built-in skins so that the game opens on a dealt table.
     Game& g = game_;

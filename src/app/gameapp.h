@@ -6,6 +6,7 @@
 #include "app/frmsplash2.h"
 #include "app/mainfrm.h"
 #include "app/qt_seam.h"
+#include "app/userinput.h"
 #include "rules/game.h"
 #include "shared/random.h"
 
@@ -31,6 +32,7 @@ class GameApp : public QObject {
     QtPause pause_;
     ClockRandom random_;
     FrmSplash2 splash2_; // the statistics screen, kept hidden between games
+    UserInput input_{game_, frm_}; // the mouse on the card pictures
 };
 
 } // namespace korvanta

@@ -51,6 +51,11 @@ void QtTableView::move(Ctl c, int index, int left, int top) {
     if (QWidget* w = frm_.control(c, index)) w->move(Px(left), Px(top));
 }
 
+void QtTableView::setTop(Ctl c, int index, int top) {
+    if (c == Ctl::Window) return;
+    if (QWidget* w = frm_.control(c, index)) w->move(w->x(), Px(top));
+}
+
 void QtTableView::resize(Ctl c, int index, int width, int height) {
     if (c == Ctl::Window) return;
     if (QWidget* w = frm_.control(c, index)) w->resize(Px(width), Px(height));

@@ -36,6 +36,8 @@ class QtTableView : public TableView {
 
     void paintStripFromWindow() override;
     void repaintNow() override;
+    // The user's picks.
+    void setTop(Ctl c, int index, int top) override;
     void doEvents() override;
 
   private:

@@ -1,5 +1,6 @@
 #include "table/menus.h"
 
+#include "table/input.h"
 #include "table/scorebook.h"
 
 namespace korvanta {
@@ -35,19 +36,19 @@ void MenuClicked(Game& g, Menu item, int index) {
         // ExitItem_Click
         break;
     case Menu::PlayArrange:
-        // mnuPlayArrangeCard_Click
+        mnuPlayArrangeCard_Click(g);
         break;
     case Menu::PlayShow:
-        // mnuPlayShowCard_Click
+        mnuPlayShowCard_Click(g);
         break;
     case Menu::PlayDiscard:
-        // mnuPlayDrawnCard_Click
+        mnuPlayDrawnCard_Click(g);
         break;
     case Menu::DummySets:
-        // showdummyTongItem_Click
+        showdummyTongItem_Click(g);
         break;
     case Menu::DummyRuns:
-        // showDummyStateItem_Click
+        showDummyStateItem_Click(g);
         break;
     case Menu::HowToPlay:
         // HlpItem_Click
