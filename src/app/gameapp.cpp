@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "app/scorebook_window.h"
+#include "app/status_window.h"
 #include "flow/afterround.h"
 #include "flow/turn.h"
 #include "rules/deal.h"
@@ -24,6 +25,7 @@ GameApp::GameApp(const QString& folder)
     game_.ProgramFolder = folder.toStdString();
     screens_.setStatisticsScreen(&splash2_);
     WireScoreBook(frm_, game_);
+    WireStatus(frm_, game_);
 
     connect(&frm_, &MainFrm::menuTriggered, this,
             [this](Menu item, int index) { MenuClicked(game_, item, index); });

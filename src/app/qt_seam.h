@@ -34,6 +34,11 @@ class QtTableView : public TableView {
     void createElement(Ctl c, int index) override;
     void removeElement(Ctl c, int index) override;
 
+    // --- Name tags, headings and a computer player's chosen discard (status_window.cpp) ---
+    void setUnderline(Ctl c, int index, bool on) override;
+    void setBorder(Ctl c, int index, bool on) override;
+    void setLeft(Ctl c, int index, int left) override;
+
     void paintStripFromWindow() override;
     void repaintNow() override;
     // The user's picks.
