@@ -51,15 +51,17 @@ void TableControl::mousePressEvent(QMouseEvent* e) {
 
 void TableControl::mouseReleaseEvent(QMouseEvent* e) {
     emit mouseUp(e->button(), e->modifiers(), TwipsOf(e));
-    if (rect().contains(e->position().toPoint())) emit clicked();
+    if (!afterDouble_ && rect().contains(e->position().toPoint())) emit clicked();
+    afterDouble_ = false;
 }
 
 void TableControl::mouseMoveEvent(QMouseEvent* e) {
     emit mouseMove(e->buttons(), e->modifiers(), TwipsOf(e));
 }
 
-void TableControl::mouseDoubleClickEvent(QMouseEvent* e) {
-    emit mouseDown(e->button(), e->modifiers(), TwipsOf(e));
+void TableControl::mouseDoubleClickEvent(QMouseEvent*) {
+    // As on the original platform: down, up, click, double-click, up.
+    afterDouble_ = true;
     emit doubleClicked();
 }
 
@@ -90,15 +92,17 @@ void TablePanel::mousePressEvent(QMouseEvent* e) {
 
 void TablePanel::mouseReleaseEvent(QMouseEvent* e) {
     emit mouseUp(e->button(), e->modifiers(), TwipsOf(e));
-    if (rect().contains(e->position().toPoint())) emit clicked();
+    if (!afterDouble_ && rect().contains(e->position().toPoint())) emit clicked();
+    afterDouble_ = false;
 }
 
 void TablePanel::mouseMoveEvent(QMouseEvent* e) {
     emit mouseMove(e->buttons(), e->modifiers(), TwipsOf(e));
 }
 
-void TablePanel::mouseDoubleClickEvent(QMouseEvent* e) {
-    emit mouseDown(e->button(), e->modifiers(), TwipsOf(e));
+void TablePanel::mouseDoubleClickEvent(QMouseEvent*) {
+    // As on the original platform: down, up, click, double-click, up.
+    afterDouble_ = true;
     emit doubleClicked();
 }
 

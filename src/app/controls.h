@@ -39,6 +39,7 @@ class TableControl : public QLabel {
   private:
     QPixmap picture_;
     bool autoSize_ = false;
+    bool afterDouble_ = false; // the release that ends a double-click is no click
 };
 
 // A picture box: back colour and a picture drawn from its top-left corner at its own size.
@@ -70,6 +71,7 @@ class TablePanel : public QFrame {
   private:
     QColor back_;
     QPixmap picture_;
+    bool afterDouble_ = false;
 };
 
 } // namespace korvanta

@@ -1,14 +1,20 @@
 #include "app/gameapp.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include "app/scorebook_window.h"
 #include "app/status_window.h"
+#include "app/twips.h"
 #include "flow/afterround.h"
+#include "flow/startup.h"
 #include "flow/turn.h"
-#include "rules/deal.h"
+#include "shared/cards.h"
+#include "shell/start.h"
 #include "shell/stats.h"
+#include "table/continue.h"
 #include "table/flight.h"
+#include "table/input.h"
 #include "table/menus.h"
 #include "table/skin.h"
 #include "table/status.h"
@@ -27,32 +33,44 @@ GameApp::GameApp(const QString& folder)
     WireScoreBook(frm_, game_);
     WireStatus(frm_, game_);
 
-    connect(&frm_, &MainFrm::menuTriggered, this,
-            [this](Menu item, int index) { MenuClicked(game_, item, index); });
+    connect(&frm_, &MainFrm::menuTriggered, this, [this](Menu item, int index) {
+        if (MenuClicked(game_, item, index)) QCoreApplication::quit();
+    });
     connect(frm_.timer(TimerId::Turn), &QTimer::timeout, this, [this] { Timer1_Timer(game_); });
     connect(frm_.timer(TimerId::Clock), &QTimer::timeout, this, [this] { Timer2_Timer(game_); });
     connect(frm_.timer(TimerId::Flight), &QTimer::timeout, this, [this] { Timer3_Timer(game_); });
     connect(frm_.timer(TimerId::Blink), &QTimer::timeout, this, [this] { Timer4_Timer(game_); });
+    wireTable();
 }
 
-void GameApp::start() {
+void GameApp::wireTable() {
+    Game& g = game_;
+    TablePanel* form = frm_.surface();
+    connect(form, &TablePanel::clicked, this, [&g] { Form_Click(g); });
+    connect(form, &TablePanel::doubleClicked, this, [&g] { Form_DblClick(g); });
+    connect(form, &TablePanel::mouseUp, this,
+            [&g](Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint p) {
+                Form_MouseUp(g, ButtonValue(b), ShiftValue(m), p.x(), p.y());
+            });
+    connect(&frm_, &MainFrm::keyPressed, this, [&g](int key) { Form_KeyPress(g, key); });
+    connect(&frm_, &MainFrm::closeRequested, this, [&g](bool& cancel) {
+        cancel = Form_QueryUnload(g);
+        if (!cancel) QCoreApplication::quit();
+    });
+
+    // The name tags, the headings and the pointer over the table: WireStatus.
+    // The score book and the round summary are wired by WireScoreBook.
+}
+
+void GameApp::start(const std::string& recordsFolder) {
+    Main(game_, recordsFolder);
     frm_.show();
     frm_.createCardBacks();
     input_.wireCards();
-    // Until the window's start-up sequence is in, a round is dealt at the default table on the
-    // built-in skins so that the game opens on a dealt table.
-    Game& g = game_;
-    UseBuiltInSkins(g, g.ProgramFolder);
-    g.PlayerName = "Noname";
-    g.Players[kUser].Name = g.PlayerName;
-    static const char* const kNames[4] = {"", "Player1", "Player2", "Player3"};
-    for (int i = 1; i <= 4; ++i) {
-        if (i < kUser) g.Players[i].Name = kNames[i];
-        g.Players[i].Money = 8000;
-    }
-    g.EndScore = 300;
-    g.StackedRunLength = 3;
-    StartNewRound(g);
+    // The built-in skins stand until the skin list is read.
+    UseBuiltInSkins(game_, game_.ProgramFolder);
+    const QRect outer = frm_.frameGeometry();
+    Form_Load(game_, Twips(outer.width()), Twips(outer.height()));
 }
 
 } // namespace korvanta

@@ -1,7 +1,8 @@
 #pragma once
 // The running game: the table's state, the table window and the seam that joins them. The
-// window's menu items and timers call the game's handlers.
+// window's controls, menu items, keys and timers call the game's handlers.
 #include <QObject>
+#include <string>
 
 #include "app/frmsplash2.h"
 #include "app/mainfrm.h"
@@ -21,17 +22,20 @@ class GameApp : public QObject {
     Game& game() { return game_; }
     MainFrm& window() { return frm_; }
 
-    // Shows the table and starts play.
-    void start();
+    // The start routine, then the table window's load, which starts the first game.
+    // recordsFolder: where the records file lives.
+    void start(const std::string& recordsFolder);
 
   private:
+    void wireTable();
+
     Game game_;
     MainFrm frm_;
     QtTableView view_;
     QtScreens screens_;
     QtPause pause_;
     ClockRandom random_;
-    FrmSplash2 splash2_; // the statistics screen, kept hidden between games
+    FrmSplash2 splash2_;           // the statistics screen, kept hidden between games
     UserInput input_{game_, frm_}; // the mouse on the card pictures
 };
 

@@ -1,9 +1,11 @@
 #include "app/mainfrm.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -379,9 +381,11 @@ void MainFrm::buildScoreBook() {
     rows->setBackColor(QColor(0xAB, 0xAB, 0xAB));
     static const char* const kTemplates[5] = {"Label31", "Label32", "Label33", "Label34",
                                               "Label35"};
+    static constexpr Ctl kRowRoles[5] = {Ctl::ScoreRowRound, Ctl::ScoreRowSeat1, Ctl::ScoreRowSeat2,
+                                         Ctl::ScoreRowSeat3, Ctl::ScoreRowSeat4};
     static constexpr int kTemplateLefts[5] = {0, 720, 1740, 2760, 3780};
     for (int k = 0; k < 5; ++k) {
-        TableControl* t = addLabel(rows, Element(kTemplates[k], 0), Ctl::Window, 0,
+        TableControl* t = addLabel(rows, Element(kTemplates[k], 0), kRowRoles[k], 0,
                                    QRect(kTemplateLefts[k], -240, k == 0 ? 675 : 1005, 360));
         t->setFont(AngsanaFont(11.25));
         SetFore(t, FromBgr(0xFFFF00));
@@ -622,6 +626,29 @@ void MainFrm::createCardBacks() {
         back->setEnabled(false);
         back->hide();
         bringToFront(back);
+    }
+}
+
+void MainFrm::keyPressEvent(QKeyEvent* e) {
+    const QString text = e->text();
+    if (!text.isEmpty() && text.at(0).unicode() < 256) {
+        emit keyPressed(text.at(0).unicode());
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
+bool MainFrm::focusNextPrevChild(bool) {
+    return false; // Tab is a key of the game, not a move between controls
+}
+
+void MainFrm::closeEvent(QCloseEvent* e) {
+    bool cancel = false;
+    emit closeRequested(cancel);
+    if (cancel) {
+        e->ignore();
+    } else {
+        e->accept();
     }
 }
 

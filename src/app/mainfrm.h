@@ -54,6 +54,15 @@ class MainFrm : public QMainWindow {
 
   signals:
     void menuTriggered(Menu item, int index);
+    // A key typed on the table, as its character code (Tab is 9).
+    void keyPressed(int keyAscii);
+    // The user closes the window; a handler sets cancel to keep it open.
+    void closeRequested(bool& cancel);
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
+    void closeEvent(QCloseEvent* e) override;
 
   private:
     void buildTable();

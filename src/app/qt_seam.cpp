@@ -12,9 +12,12 @@
 #include <QThread>
 #include <QTimer>
 
+#include "app/frmsplash1.h"
 #include "app/frmsplash2.h"
+#include "app/frmsplash3.h"
 #include "app/mainfrm.h"
 #include "app/scorebook_window.h"
+#include "app/scorefrm.h"
 #include "app/twips.h"
 
 namespace korvanta {
@@ -63,6 +66,25 @@ void QtTableView::resize(Ctl c, int index, int width, int height) {
 
 void QtTableView::raise(Ctl c, int index) {
     frm_.bringToFront(frm_.control(c, index));
+}
+
+void QtTableView::lower(Ctl c, int index) {
+    if (QWidget* w = frm_.control(c, index)) w->lower();
+}
+
+void QtTableView::setUnderline(Ctl c, int index, bool on) {
+    QWidget* w = frm_.control(c, index);
+    if (w == nullptr) return;
+    QFont f = w->font();
+    f.setUnderline(on);
+    w->setFont(f);
+    if (auto* l = qobject_cast<TableControl*>(w); l != nullptr && l->autoSize())
+        l->resize(l->sizeHint());
+}
+
+void QtTableView::setBorder(Ctl c, int index, bool on) {
+    if (auto* f = qobject_cast<QFrame*>(frm_.control(c, index)))
+        f->setFrameShape(on ? QFrame::Box : QFrame::NoFrame);
 }
 
 void QtTableView::setForeColor(Ctl c, int index, std::uint32_t bgr) {
@@ -231,6 +253,18 @@ std::string QtScreens::inputBox(const std::string& prompt, const std::string& ti
 void QtScreens::popupMenu(Menu m) {
     // exec() returns after the chosen item's handler ran.
     if (QMenu* menu = frm_.popup(m)) menu->exec(QCursor::pos());
+}
+
+void QtScreens::showOpeningScreen(const OpeningScreen& screen) {
+    FrmSplash1::showModal(screen, &frm_);
+}
+
+bool QtScreens::showGameOver(bool won, bool lost) {
+    return FrmSplash3::showModal(won, lost, &frm_);
+}
+
+void QtScreens::showHallOfFame(const HallOfFame& hall) {
+    ScoreFrm::showModal(hall, &frm_);
 }
 
 void QtPause::pauseMs(int ms) {

@@ -17,10 +17,13 @@ class QtTableView : public TableView {
     void move(Ctl c, int index, int left, int top) override;
     void resize(Ctl c, int index, int width, int height) override;
     void raise(Ctl c, int index) override;
+    void lower(Ctl c, int index) override;
     void setForeColor(Ctl c, int index, std::uint32_t bgr) override;
     void setBackColor(Ctl c, int index, std::uint32_t bgr) override;
     void setToolTip(Ctl c, int index, const std::string& text) override;
     void setPointer(Ctl c, int index, Pointer pointer) override;
+    void setUnderline(Ctl c, int index, bool on) override;
+    void setBorder(Ctl c, int index, bool on) override;
     bool setPicture(Ctl c, int index, const std::string& path) override;
 
     void setMenuCaption(Menu m, int index, const std::string& text) override;
@@ -58,6 +61,9 @@ class QtScreens : public Screens {
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override;
     void popupMenu(Menu m) override;
+    void showOpeningScreen(const OpeningScreen& screen) override;
+    bool showGameOver(bool won, bool lost) override;
+    void showHallOfFame(const HallOfFame& hall) override;
 
     // --- The statistics screen: loaded once, kept hidden between showings ---
     void setStatisticsScreen(FrmSplash2* s) { splash2_ = s; }

@@ -2,12 +2,10 @@
 // The table window's own clicks and keys: continuing after a round, the skin menu on a right
 // release during play, and the hidden key sequence that arms the stacked hand.
 #include "rules/game.h"
+#include "table/input.h" // the mouse buttons as the window reports them
 
 namespace korvanta {
 
-// Mouse buttons as the window reports them.
-constexpr int kLeftButton = 1;
-constexpr int kRightButton = 2;
 // The hidden sequence: "7", then Tab.
 constexpr int kArmFirstKey = '7';
 constexpr int kArmSecondKey = '\t';

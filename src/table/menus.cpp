@@ -1,27 +1,29 @@
 #include "table/menus.h"
 
+#include "flow/setups.h"
+#include "shell/gameover.h"
+#include "shell/start.h"
 #include "table/input.h"
 #include "table/scorebook.h"
 
 namespace korvanta {
 
-void MenuClicked(Game& g, Menu item, int index) {
-    (void)index;
+bool MenuClicked(Game& g, Menu item, int index) {
     switch (item) {
     case Menu::Mission:
-        // MissionItem_Click
+        MissionItem_Click(g);
         break;
     case Menu::EndScoreEasy:
-        // EndScoreEasy_Click(index)
+        EndScoreEasy_Click(g, index);
         break;
     case Menu::EndScoreHard:
-        // EndScoreHard_Click(index)
+        EndScoreHard_Click(g, index);
         break;
     case Menu::ScoreBook:
         ScoreBrdItem_Click(g);
         break;
     case Menu::HallOfFame:
-        // BestTimeItem_Click
+        BestTimeItem_Click(g);
         break;
     case Menu::SelectSkin:
         // SelectSkinItem_Click(index)
@@ -33,8 +35,7 @@ void MenuClicked(Game& g, Menu item, int index) {
         // RandomSkinItem_Click
         break;
     case Menu::Exit:
-        // ExitItem_Click
-        break;
+        return ExitItem_Click(g);
     case Menu::PlayArrange:
         mnuPlayArrangeCard_Click(g);
         break;
@@ -59,6 +60,7 @@ void MenuClicked(Game& g, Menu item, int index) {
     default:
         break; // the menus that open submenus, and Index, which does nothing
     }
+    return false;
 }
 
 } // namespace korvanta

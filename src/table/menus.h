@@ -4,6 +4,7 @@
 
 namespace korvanta {
 
-void MenuClicked(Game& g, Menu item, int index);
+// Runs the item's handler; true when the program is to end at once ("Exit Game" confirmed).
+bool MenuClicked(Game& g, Menu item, int index);
 
 } // namespace korvanta

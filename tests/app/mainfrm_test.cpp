@@ -232,6 +232,16 @@ TEST_F(MainFrmTest, SkinItemsBeyondTheSeventhAreCreatedWhenNamed) {
     EXPECT_EQ(view.setPicture(Ctl::Window, 0, "/nonexistent.bmp"), false);
 }
 
+TEST_F(MainFrmTest, APickedCardRisesAndKeepsItsLeft) {
+    QtTableView view(frm);
+    view.move(Ctl::CardFace, 5, 4450, 6700);
+    view.setTop(Ctl::CardFace, 5, 6500);
+    EXPECT_EQ(card("imgCard", 5)->pos(), QPoint(Px(4450), Px(6500)));
+    view.raise(Ctl::CardFace, 5);
+    view.lower(Ctl::CardFace, 5);
+    EXPECT_EQ(frm.surface()->children().indexOf(card("imgCard", 5)), 0);
+}
+
 TEST_F(MainFrmTest, EveryCaptionFitsItsControlInAThaiFont) {
     frm.show();
     for (TableControl* l : frm.findChildren<TableControl*>()) {
