@@ -72,21 +72,6 @@ void QtTableView::lower(Ctl c, int index) {
     if (QWidget* w = frm_.control(c, index)) w->lower();
 }
 
-void QtTableView::setUnderline(Ctl c, int index, bool on) {
-    QWidget* w = frm_.control(c, index);
-    if (w == nullptr) return;
-    QFont f = w->font();
-    f.setUnderline(on);
-    w->setFont(f);
-    if (auto* l = qobject_cast<TableControl*>(w); l != nullptr && l->autoSize())
-        l->resize(l->sizeHint());
-}
-
-void QtTableView::setBorder(Ctl c, int index, bool on) {
-    if (auto* f = qobject_cast<QFrame*>(frm_.control(c, index)))
-        f->setFrameShape(on ? QFrame::Box : QFrame::NoFrame);
-}
-
 void QtTableView::setForeColor(Ctl c, int index, std::uint32_t bgr) {
     if (QWidget* w = frm_.control(c, index)) SetFore(w, FromBgr(bgr));
 }

@@ -22,8 +22,6 @@ class QtTableView : public TableView {
     void setBackColor(Ctl c, int index, std::uint32_t bgr) override;
     void setToolTip(Ctl c, int index, const std::string& text) override;
     void setPointer(Ctl c, int index, Pointer pointer) override;
-    void setUnderline(Ctl c, int index, bool on) override;
-    void setBorder(Ctl c, int index, bool on) override;
     bool setPicture(Ctl c, int index, const std::string& path) override;
 
     void setMenuCaption(Menu m, int index, const std::string& text) override;
