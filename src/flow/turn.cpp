@@ -62,7 +62,10 @@ void Status(Game& g, const std::string& text) {
     g.view().setText(Ctl::StatusLine, 0, text);
 }
 
+// The pauses block: what the turn has shown so far is drawn first, so that the table sees the
+// player think, and nothing else runs while it waits.
 void Wait(Game& g, int ms) {
+    g.view().repaintNow();
     g.pause().pauseMs(std::max(ms, 0));
 }
 
