@@ -39,7 +39,10 @@ bool Reachable(const QAction* a) {
     for (QObject* o : a->associatedObjects()) {
         for (auto* m = qobject_cast<QMenu*>(o); m != nullptr;
              m = qobject_cast<QMenu*>(m->parent())) {
-            if (!m->menuAction()->isEnabled() || !m->isEnabled()) return false;
+            // A hidden action reads as disabled (the play menu that is never on the bar): there
+            // the menu's own enabled state tells.
+            const QAction* up = m->menuAction();
+            if ((up->isVisible() && !up->isEnabled()) || !m->isEnabled()) return false;
         }
     }
     return true;
