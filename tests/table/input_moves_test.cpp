@@ -1,6 +1,7 @@
 // The user's turn with the real moves: what the clicks leave in the hand, on the table and in
 // the play menu.
 #include "rules/darkknock.h"
+#include "rules/deal.h"
 #include "rules/melds.h"
 #include "table/input_fixture.h"
 
@@ -127,6 +128,19 @@ TEST_F(UserTurn, ARefusedTakeStillAllowsTheDraw) {
     EXPECT_EQ(g.TakePilePos, 0);
 }
 
+TEST_F(UserTurn, TheLastCardRuleLastsUntilTheNextDeal) {
+    Hand({20});
+    AfterDraw();
+    g.MeldMode = true;
+    imgCard_DblClick(g, 20);
+    ASSERT_FALSE(view.menu(Menu::PlayArrange).enabled);
+    g.EndScore = 300;
+    g.StackedRunLength = 3;
+    StartNewRound(g);
+    EXPECT_TRUE(view.menu(Menu::PlayArrange).enabled);
+    EXPECT_EQ(view.menu(Menu::PlayDiscard).caption, txt::kDiscardCaption);
+}
+
 // Cards 1-3 the run 2-3-4 of clubs, 4-6 the sixes, then the 5 of clubs (on the run) and one
 // card to discard: the arrange item offers the dark knock.
 class DarkKnockOffer : public UserTurn {
@@ -172,6 +186,19 @@ TEST_F(DarkKnockOffer, TakingItLaysTheMeldsBeforeTheDiscardComesBack) {
     EXPECT_EQ(g.Players[kUser].HandCount, 5);
     EXPECT_TRUE(view.menu(Menu::PlayDiscard).enabled);
     EXPECT_TRUE(g.Players[kUser].StillDark) << "still dark until the end of the turn";
+}
+
+TEST_F(DarkKnockOffer, ADiscardThatLeavesCardsLetsItLapse) {
+    Pile({44});
+    Stock({45, 46, 47});
+    mnuPlayDrawnCard_Click(g);
+    const int gone = g.Players[kUser].Hand[8];
+    imgCard_DblClick(g, gone);
+    EXPECT_EQ(g.Players[kUser].HandCount, 7);
+    EXPECT_EQ(PileNow(), (std::vector<int>{44, gone}));
+    EXPECT_FALSE(g.RoundOver);
+    EXPECT_FALSE(g.Players[kUser].KnockedDark) << "the offer was not taken";
+    EXPECT_TRUE(g.Players[kUser].StillDark) << "nothing was taken or laid";
 }
 
 TEST_F(DarkKnockOffer, AnOpenedHandIsNoLongerOffered) {
