@@ -182,8 +182,9 @@ QImage GreyTable() {
         for (int d = 0; d < kW + kH; d += 6)
             p.drawLine(d, 0, d - kH, kH);
     }
-    Mottle(img, 0.25, 30, 201);
-    Grain(img, 6, 202);
+    Mottle(img, 0.12, 30, 201);
+    Fibres(img, 20000, QColor(255, 255, 255, 12), QColor(0, 0, 0, 16), 203);
+    Grain(img, 5, 202);
     Vignette(img, 140);
     return img;
 }
@@ -342,27 +343,39 @@ QImage Galaxy() {
     }
     // The black hole with its glowing disc, off to the side of the stock.
     const QPointF hole(560, 210);
+    auto disc = [&p](double inner, double outer, int alpha) {
+        // A flat ring seen from the side: radial glow squeezed to an ellipse.
+        QRadialGradient g(QPointF(0, 0), outer);
+        g.setColorAt(0, QColor(255, 240, 200, 0));
+        g.setColorAt(inner / outer, QColor(255, 236, 190, alpha));
+        g.setColorAt((inner / outer + 1) / 2, QColor(255, 160, 70, alpha * 2 / 3));
+        g.setColorAt(1, QColor(180, 50, 20, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawEllipse(QPointF(0, 0), outer, outer);
+    };
     p.save();
     p.translate(hole);
-    p.rotate(-14);
-    for (int k = 0; k < 14; ++k) {
-        const double w = 150 - k * 6, h = 30 - k * 1.2;
-        QRadialGradient disc(QPointF(0, 0), w);
-        disc.setColorAt(0.25, QColor(255, 230, 180, 0));
-        disc.setColorAt(0.5, QColor(255, 190, 110, 26));
-        disc.setColorAt(1, QColor(200, 80, 40, 0));
-        p.setBrush(disc);
-        p.drawEllipse(QPointF(0, 0), w, h);
-    }
-    Glow(p, QPointF(0, 0), 70, QColor(255, 170, 90, 60));
+    p.rotate(-12);
+    Glow(p, QPointF(0, 0), 120, QColor(255, 150, 80, 40));
+    p.save();
+    p.scale(1, 0.22);
+    disc(30, 150, 150); // the far side of the disc
+    p.restore();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // The photon ring and the shadow.
+    Glow(p, QPointF(0, 0), 40, QColor(255, 220, 170, 200));
+    p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0));
-    p.drawEllipse(QPointF(0, 0), 26, 26);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(255, 214, 150, 200), 2));
     p.drawEllipse(QPointF(0, 0), 27, 27);
-    p.setPen(QPen(QColor(255, 200, 130, 160), 2.5));
-    p.drawArc(QRectF(-96, -14, 192, 28), 0, 180 * 16); // the disc's far side over the hole
+    // The near side of the disc passes in front of the hole.
+    p.setCompositionMode(QPainter::CompositionMode_Screen);
+    p.setClipRect(QRectF(-160, 0, 320, 60));
+    p.save();
+    p.scale(1, 0.22);
+    disc(30, 150, 170);
+    p.restore();
+    p.setClipping(false);
     p.restore();
     p.end();
     Grain(img, 3, 502);
@@ -375,78 +388,114 @@ QImage SunlitForest() {
     Rng rng(601);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, kH);
-    sky.setColorAt(0, QColor(255, 246, 204));
-    sky.setColorAt(0.35, QColor(200, 226, 170));
-    sky.setColorAt(1, QColor(70, 120, 60));
-    p.fillRect(img.rect(), sky);
-    const QPointF sun(150, 40);
-    Glow(p, sun, 260, QColor(255, 250, 210, 230));
+    // Light between the trees: bright and warm high up, green toward the floor.
+    QLinearGradient air(0, 0, 0, kH);
+    air.setColorAt(0, QColor(250, 246, 212));
+    air.setColorAt(0.45, QColor(196, 214, 160));
+    air.setColorAt(1, QColor(96, 130, 70));
+    p.fillRect(img.rect(), air);
+    const QPointF sun(170, 30);
+    Glow(p, sun, 300, QColor(255, 250, 220, 200));
 
-    // Three layers of trees, paler with distance.
-    struct Layer {
-        QColor leaves, trunk;
-        double baseY, size;
+    // Trunks in three depths, paler and thinner with distance.
+    struct Depth {
         int count;
+        double minW, maxW;
+        QColor bark;
+        int alpha;
     };
-    const Layer layers[] = {
-        {QColor(140, 180, 120), QColor(120, 140, 100), 250, 60, 16},
-        {QColor(70, 130, 60), QColor(80, 70, 50), 320, 85, 12},
-        {QColor(30, 80, 30), QColor(50, 36, 24), 400, 120, 9},
-    };
-    for (const Layer& l : layers) {
-        for (int i = 0; i < l.count; ++i) {
-            const double x = Uniform(rng, -40, kW + 40);
-            const double top = l.baseY - Uniform(rng, l.size * 1.2, l.size * 2.2);
+    const Depth depths[] = {{30, 3, 8, QColor(150, 168, 130), 150},
+                            {14, 9, 18, QColor(96, 92, 66), 235},
+                            {4, 30, 52, QColor(52, 42, 28), 255}};
+    for (const Depth& d : depths) {
+        for (int i = 0; i < d.count; ++i) {
+            double x = Uniform(rng, -20, kW + 20);
+            if (d.count == 4)
+                x = i < 2 ? Uniform(rng, -10, 70) + i * 30
+                          : kW - Uniform(rng, -10, 70) - (i - 2) * 30;
+            const double w = Uniform(rng, d.minW, d.maxW);
+            QLinearGradient bark(x - w / 2, 0, x + w / 2, 0);
+            QColor lit = d.bark.lighter(135), dark = d.bark.darker(130);
+            lit.setAlpha(d.alpha), dark.setAlpha(d.alpha);
+            QColor mid = d.bark;
+            mid.setAlpha(d.alpha);
+            bark.setColorAt(0, lit);
+            bark.setColorAt(0.4, mid);
+            bark.setColorAt(1, dark);
             p.setPen(Qt::NoPen);
-            p.setBrush(l.trunk);
-            const double tw = l.size * 0.12;
-            p.drawRect(QRectF(x - tw / 2, top + l.size * 0.6, tw, kH));
-            for (int k = 0; k < 9; ++k) {
-                QColor c = l.leaves.lighter(static_cast<int>(Uniform(rng, 85, 125)));
-                c.setAlpha(235);
-                p.setBrush(c);
-                const double r = Uniform(rng, l.size * 0.3, l.size * 0.55);
-                p.drawEllipse(QPointF(x + Uniform(rng, -l.size * 0.45, l.size * 0.45),
-                                      top + Uniform(rng, 0, l.size * 0.9)),
-                              r, r);
-            }
+            p.setBrush(bark);
+            QPainterPath trunk;
+            const double lean = Uniform(rng, -6, 6);
+            trunk.moveTo(x - w / 2, -10);
+            trunk.lineTo(x + w / 2, -10);
+            trunk.lineTo(x + w / 2 + lean + w * 0.15, kH * 0.84);
+            trunk.lineTo(x - w / 2 + lean - w * 0.15, kH * 0.84);
+            trunk.closeSubpath();
+            p.drawPath(trunk);
         }
-        // Haze between the layers.
-        QLinearGradient haze(0, l.baseY - 140, 0, l.baseY + 40);
-        haze.setColorAt(0, QColor(255, 250, 220, 0));
-        haze.setColorAt(1, QColor(255, 250, 220, 50));
-        p.fillRect(QRectF(0, l.baseY - 140, kW, 180), haze);
+        // Haze in front of the farther layers.
+        p.fillRect(img.rect(), QColor(236, 240, 200, 28));
     }
-    // The forest floor.
-    QLinearGradient ground(0, 380, 0, kH);
-    ground.setColorAt(0, QColor(60, 110, 40, 200));
-    ground.setColorAt(1, QColor(28, 60, 22));
-    p.fillRect(QRectF(0, 380, kW, kH - 380), ground);
-    for (int i = 0; i < 3000; ++i) {
-        const double x = Uniform(rng, 0, kW), y = Uniform(rng, 390, kH);
-        p.setPen(QPen(QColor(90, 160, 60, static_cast<int>(Uniform(rng, 40, 120))), 1));
-        p.drawLine(QPointF(x, y), QPointF(x + Uniform(rng, -3, 3), y - Uniform(rng, 3, 9)));
+
+    // The canopy: leaf clusters across the top, thinning toward the sun.
+    const QColor leaves[] = {QColor(46, 96, 34), QColor(70, 124, 44), QColor(100, 150, 60),
+                             QColor(132, 172, 74), QColor(34, 74, 28)};
+    for (int i = 0; i < 2600; ++i) {
+        const double x = Uniform(rng, -20, kW + 20);
+        const double y = std::abs(std::normal_distribution<double>(0, 55)(rng)) - 10;
+        const double toSun = std::hypot(x - sun.x(), y - sun.y());
+        if (toSun < 120 && Uniform(rng, 0, 1) < 0.8) continue;
+        QColor c = leaves[i % 5];
+        c.setAlpha(static_cast<int>(Uniform(rng, 150, 230)));
+        p.setBrush(c);
+        const double r = Uniform(rng, 4, 14);
+        p.save();
+        p.translate(x, y);
+        p.rotate(Uniform(rng, 0, 180));
+        p.drawEllipse(QPointF(0, 0), r, r * 0.6);
+        p.restore();
     }
-    // Sunbeams through the leaves.
+
+    // The forest floor: grass, and a few flowers catching the light.
+    QLinearGradient ground(0, kH * 0.78, 0, kH);
+    ground.setColorAt(0, QColor(92, 140, 56, 0));
+    ground.setColorAt(0.2, QColor(84, 132, 50));
+    ground.setColorAt(1, QColor(40, 76, 28));
+    p.fillRect(QRectF(0, kH * 0.78, kW, kH * 0.22), ground);
+    for (int i = 0; i < 4200; ++i) {
+        const double x = Uniform(rng, 0, kW), y = Uniform(rng, kH * 0.8, kH);
+        p.setPen(QPen(QColor(120, 180, 70, static_cast<int>(Uniform(rng, 50, 140))), 1));
+        p.drawLine(QPointF(x, y), QPointF(x + Uniform(rng, -3, 3), y - Uniform(rng, 4, 11)));
+    }
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 90; ++i) {
+        p.setBrush(i % 3 ? QColor(250, 236, 120, 220) : QColor(255, 255, 255, 220));
+        p.drawEllipse(QPointF(Uniform(rng, 0, kW), Uniform(rng, kH * 0.84, kH)), 1.6, 1.6);
+    }
+
+    // Sunbeams through the canopy, with motes of dust in them.
     p.setCompositionMode(QPainter::CompositionMode_Screen);
-    for (int i = 0; i < 9; ++i) {
-        const double a = 0.25 + i * 0.13 + Uniform(rng, -0.03, 0.03);
-        const double spread = Uniform(rng, 0.02, 0.05);
+    for (int i = 0; i < 10; ++i) {
+        const double a = 0.3 + i * 0.12 + Uniform(rng, -0.03, 0.03);
+        const double spread = Uniform(rng, 0.012, 0.04);
         QPolygonF beam;
         beam << sun << sun + QPointF(std::cos(a - spread), std::sin(a - spread)) * 1000
              << sun + QPointF(std::cos(a + spread), std::sin(a + spread)) * 1000;
-        QLinearGradient g(sun, sun + QPointF(std::cos(a), std::sin(a)) * 700);
-        g.setColorAt(0, QColor(255, 250, 200, 90));
-        g.setColorAt(1, QColor(255, 250, 200, 0));
-        p.setPen(Qt::NoPen);
+        QLinearGradient g(sun, sun + QPointF(std::cos(a), std::sin(a)) * 650);
+        g.setColorAt(0, QColor(255, 246, 190, 110));
+        g.setColorAt(1, QColor(255, 246, 190, 0));
         p.setBrush(g);
         p.drawPolygon(beam);
     }
-    Glow(p, sun, 60, QColor(255, 255, 240, 255));
+    for (int i = 0; i < 140; ++i) {
+        const double a = Uniform(rng, 0.3, 1.45), d = Uniform(rng, 60, 560);
+        Glow(p, sun + QPointF(std::cos(a), std::sin(a)) * d, Uniform(rng, 1, 2.5),
+             QColor(255, 250, 220, 160));
+    }
+    Glow(p, sun, 70, QColor(255, 255, 240, 255));
     p.end();
     Grain(img, 4, 602);
-    Vignette(img, 90, 0.5);
+    Vignette(img, 100, 0.5);
     return img;
 }
 
@@ -601,29 +650,44 @@ QImage Decoration() {
     QImage img = Transparent(187, 188);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    // A fan of four cards in the corner, half see-through behind the score labels.
-    p.setOpacity(0.55);
-    for (int k = 0; k < 4; ++k) {
+    const QPointF corner(187, 0);
+    // A soft shade in the corner, so the score labels in front of it read on any colour.
+    QRadialGradient shade(corner, 190);
+    shade.setColorAt(0, QColor(0, 30, 12, 120));
+    shade.setColorAt(0.8, QColor(0, 30, 12, 50));
+    shade.setColorAt(1, QColor(0, 30, 12, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(shade);
+    p.drawEllipse(corner, 190, 190);
+    // Gilded arcs around the corner with a diamond at their middle.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(226, 190, 100, 200), 1.6));
+    p.drawArc(QRectF(corner.x() - 178, -178, 356, 356), 180 * 16, 90 * 16);
+    p.setPen(QPen(QColor(226, 190, 100, 110), 1));
+    p.drawArc(QRectF(corner.x() - 170, -170, 340, 340), 180 * 16, 90 * 16);
+    const QPointF mid = corner + QPointF(-178 * std::cos(kPi / 4), 178 * std::sin(kPi / 4));
+    QPolygonF diamond;
+    diamond << mid + QPointF(0, -6) << mid + QPointF(5, 0) << mid + QPointF(0, 6)
+            << mid + QPointF(-5, 0);
+    p.setPen(QPen(QColor(120, 80, 20), 0.8));
+    p.setBrush(QColor(240, 204, 110));
+    p.drawPolygon(diamond);
+    // A small fan of cards in the very corner, above the labels.
+    for (int k = 0; k < 3; ++k) {
         p.save();
-        p.translate(150, 150);
-        p.rotate(-70 + k * 20);
-        const QRectF card(-28, -140, 56, 80);
-        p.setBrush(QColor(252, 250, 240));
-        p.setPen(QPen(QColor(120, 100, 60), 1.2));
-        p.drawRoundedRect(card, 5, 5);
+        p.translate(158, 50);
+        p.rotate(-28 + k * 28);
+        const QRectF card(-11, -44, 22, 31);
+        p.setBrush(QColor(252, 250, 240, 235));
+        p.setPen(QPen(QColor(150, 120, 60), 0.9));
+        p.drawRoundedRect(card, 2.5, 2.5);
         QPainterPath suit;
-        SuitPath(suit, k, card.center(), 26);
+        SuitPath(suit, k == 0 ? 3 : (k == 1 ? 2 : 1), card.center(), 11);
         p.setPen(Qt::NoPen);
-        p.setBrush(k == 1 || k == 2 ? QColor(200, 30, 30) : QColor(20, 20, 20));
+        p.setBrush(k == 0 ? QColor(20, 20, 20) : QColor(200, 30, 30));
         p.drawPath(suit);
         p.restore();
     }
-    p.setOpacity(0.7);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(214, 176, 92), 2));
-    p.drawArc(QRectF(40, 40, 220, 220), 90 * 16, 90 * 16);
-    p.setPen(QPen(QColor(214, 176, 92, 140), 1));
-    p.drawArc(QRectF(30, 30, 240, 240), 90 * 16, 90 * 16);
     return img;
 }
 

@@ -16,7 +16,7 @@ QPoint TwipsOf(const QMouseEvent* e) {
 } // namespace
 
 TableControl::TableControl(QWidget* parent) : QLabel(parent) {
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Transparent unless a back colour is given: the table shows through.
     setAutoFillBackground(false);
 }
 

@@ -408,7 +408,6 @@ void MainFrm::buildScoreBook() {
                                    QRect(kTotalLefts[i], 2400, kTotalWidths[i], 360));
         t->setFont(SansFont(9.75));
         t->setAutoFillBackground(true);
-        t->setAttribute(Qt::WA_TranslucentBackground, false);
         QPalette pal = t->palette();
         pal.setColor(QPalette::Window, FromBgr(0x808080));
         t->setPalette(pal);

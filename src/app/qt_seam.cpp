@@ -84,7 +84,6 @@ void QtTableView::setBackColor(Ctl c, int index, std::uint32_t bgr) {
         QPalette pal = w->palette();
         pal.setColor(QPalette::Window, FromBgr(bgr));
         w->setPalette(pal);
-        w->setAttribute(Qt::WA_TranslucentBackground, false);
         w->setAutoFillBackground(true);
     }
 }
