@@ -114,7 +114,6 @@ QPixmap TablePicture(const QString& level, QColor centre, QColor edge) {
     // The money label lies at x 208..281, y 272.
     p.drawText(QRect(100, 270, 104, 21), Qt::AlignRight | Qt::AlignVCenter,
                QString::fromUtf8("เงินของคุณ"));
-    p.drawText(QRect(286, 270, 60, 21), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8("บาท"));
     Fan(p, QPointF(290, 180));
     return pm;
 }

@@ -6,10 +6,6 @@
 
 namespace korvanta {
 
-int Px(int twips) {
-    return qRound(twips / 15.0);
-}
-
 ShellLabelButton::ShellLabelButton(const QString& caption, QWidget* parent)
     : QLabel(caption, parent) {
     QFont f(QStringLiteral("MS Sans Serif"));

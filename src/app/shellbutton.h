@@ -3,6 +3,8 @@
 // under the mouse and white when the mouse moves over the window or its panel.
 #include <QLabel>
 
+#include "app/twips.h"
+
 namespace korvanta {
 
 class ShellLabelButton : public QLabel {
@@ -23,8 +25,5 @@ class ShellLabelButton : public QLabel {
   private:
     void setTextColor(QColor c);
 };
-
-// Twips of the window designs to pixels.
-int Px(int twips);
 
 } // namespace korvanta

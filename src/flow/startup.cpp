@@ -1,6 +1,7 @@
 #include "flow/startup.h"
 
 #include "flow/setups.h"
+#include "flow/turn.h"
 #include "shell/records.h"
 
 namespace korvanta {
@@ -18,6 +19,7 @@ void Form_Load(Game& g, int outerWidth, int outerHeight) {
     AskPlayerName(g);
     g.ShowRunLayOffs = false;
     g.ShowSetLayOffs = false;
+    FillChatLines(g);
 
     g.AnimMinX = 0;
     g.AnimMinY = 0;

@@ -128,6 +128,9 @@ TEST_F(StartTest, FormLoadPrimesTheRecordsAndStartsAMissionGameAtTheBeginnerTabl
     Form_Load(g, 11880, 8310);
     EXPECT_EQ(g.PlayerName, "Mali");
     EXPECT_FALSE(g.ShowRunLayOffs || g.ShowSetLayOffs);
+    EXPECT_FALSE(g.ChatLines[0][0].empty());
+    EXPECT_FALSE(g.ChatLines[1][5].empty());
+    EXPECT_TRUE(g.ChatLines[2][0].empty());
     EXPECT_EQ(g.AnimMaxX, 11880);
     EXPECT_EQ(g.AnimMaxY, 8310);
     EXPECT_EQ(g.BestMoney[1], 900);
