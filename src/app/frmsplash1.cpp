@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "app/fonts.h"
 #include "app/shellart.h"
 #include "app/shellbutton.h"
 
@@ -50,8 +51,8 @@ FrmSplash1::FrmSplash1(const OpeningScreen& screen, QWidget* parent) : QDialog(p
     for (int i = 1; i <= 3; ++i)
         images_[i] = Picture(panel_, 240, 0, 5985, 4785, OpeningPicture(i));
 
-    QFont stakeFont(QStringLiteral("CordiaUPC"));
-    stakeFont.setPixelSize(17);
+    // Umpush at the design's 9.75 points is too small to read over the picture.
+    const QFont stakeFont = CordiaFont(13.5, true);
     const int stakeLeft[] = {1560, 1560, 1560, 1680};
     const int stakeTop[] = {960, 1320, 1680, 2040};
     for (int i = 0; i < 4; ++i) {
@@ -69,8 +70,7 @@ FrmSplash1::FrmSplash1(const OpeningScreen& screen, QWidget* parent) : QDialog(p
     money_ = new QLabel(QString::fromUtf8(screen.Money.c_str()), panel_);
     money_->setGeometry(Px(3360), Px(4080), Px(1095), Px(255));
     money_->setAlignment(Qt::AlignCenter);
-    QFont moneyFont(QStringLiteral("MS Sans Serif"));
-    moneyFont.setPixelSize(11);
+    QFont moneyFont = SansFont(8.25);
     moneyFont.setUnderline(true);
     money_->setFont(moneyFont);
     QPalette mp = money_->palette();

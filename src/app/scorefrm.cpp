@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QScreen>
 
+#include "app/fonts.h"
 #include "app/shellart.h"
 #include "app/shellbutton.h"
 
@@ -16,9 +17,7 @@ namespace {
 QLabel* Text(QWidget* parent, int left, int top, const QString& text, QColor colour,
              bool heading = false, bool underline = false) {
     auto* l = new QLabel(text, parent);
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPixelSize(13);
-    f.setBold(heading);
+    QFont f = SansFont(9.75, heading);
     f.setUnderline(heading || underline);
     l->setFont(f);
     QPalette p = l->palette();

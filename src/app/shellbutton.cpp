@@ -4,14 +4,13 @@
 #include <QMouseEvent>
 #include <QPalette>
 
+#include "app/fonts.h"
+
 namespace korvanta {
 
 ShellLabelButton::ShellLabelButton(const QString& caption, QWidget* parent)
     : QLabel(caption, parent) {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPixelSize(11);
-    f.setBold(true);
-    setFont(f);
+    setFont(SansFont(8.25, true));
     setAlignment(Qt::AlignCenter);
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
