@@ -44,7 +44,7 @@ std::string RoundEndPicture(const Game& g) {
 
 void ShowRoundEnd(Game& g) {
     TableView& v = g.view();
-    v.setText(Ctl::StatusLine, 10, "คลิ๊กเมาส์  เพื่อเล่นต่อไป ");
+    v.setText(Ctl::StatusLine, 0, "คลิ๊กเมาส์  เพื่อเล่นต่อไป ");
     const PlayerRec& table = g.Players[kTable];
     const int p = table.FaceUpCount;
 

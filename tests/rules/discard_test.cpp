@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,10 @@ TEST_F(DiscardTest, TheKnockCardLiesFaceDownUnderTheKnockersName) {
     EXPECT_TRUE(g.Players[kUser].Knocked);
     ASSERT_FALSE(view.statusLines.empty());
     EXPECT_EQ(view.statusLines.front(), "Me คว่ำไพ่ ");
+    // It is the one status line of the strip that every other text uses.
+    const std::string knockLine =
+        "text " + std::to_string(static_cast<int>(Ctl::StatusLine)) + "[0] Me คว่ำไพ่ ";
+    EXPECT_NE(std::find(view.log.begin(), view.log.end(), knockLine), view.log.end());
     EXPECT_EQ(view.at(Ctl::CardBack, 9).left, 5600);
     EXPECT_EQ(view.at(Ctl::CardBack, 9).top, 3600);
     EXPECT_GT(view.at(Ctl::CardBack, 9).raisedAt, 0);

@@ -32,6 +32,7 @@ class RoundEndTest : public ::testing::Test, public testing::TableFixture {
 TEST_F(RoundEndTest, LaysEveryCardFaceUpInItsColumn) {
     ShowRoundEnd(g);
     EXPECT_EQ(view.statusLines.back(), "คลิ๊กเมาส์  เพื่อเล่นต่อไป ");
+    EXPECT_EQ(view.at(Ctl::StatusLine, 0).text, "คลิ๊กเมาส์  เพื่อเล่นต่อไป ");
     // The knock card lies apart; the pile column holds the cards under it.
     EXPECT_EQ(Face(9).left, 500);
     EXPECT_EQ(Face(9).top, 1600);
