@@ -2,7 +2,10 @@
 // in the design, the menus and timers, and a deal shown through the seam.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontInfo>
@@ -110,6 +113,65 @@ TEST_F(MainFrmTest, EveryNamedControlStandsAtItsDesignPlace) {
             EXPECT_EQ(w->geometry(), PxRect(p.left, p.top, p.width, p.height));
         }
     }
+    // The arrays, element by element.
+    struct Column {
+        const char* array;
+        const char* parent;
+        std::array<int, 5> lefts, tops;
+        int width, height;
+    };
+    const Column columns[] = {
+        {"Label7", "table", {0, 9360, 9360, 9360, 9360}, {0, 960, 1280, 1600, 1920}, 735, 255},
+        {"Label8", "table", {0, 10160, 10160, 10160, 10155}, {0, 840, 1155, 1485, 1800}, 375, 375},
+        {"Label9", "table", {0, 10560, 10560, 10560, 10560}, {0, 840, 1155, 1485, 1800}, 375, 375},
+        {"Label10", "table", {0, 11040, 11040, 11040, 11040}, {0, 840, 1155, 1485, 1800}, 255, 375},
+        {"Label11", "table", {0, 11520, 11520, 11520, 11520}, {0, 840, 1155, 1485, 1800}, 255, 375},
+        {"Label3", "table", {0, 4200, 5160, 6240, 7200}, {0, 600, 600, 600, 600}, 525, 210},
+        {"Label4", "table", {0, 8040, 9000, 9960, 10800}, {0, 600, 600, 600, 600}, 495, 210},
+        {"Label5", "Picture1", {0, 480, 480, 480, 480}, {0, 1080, 1440, 1800, 2160}, 480, 210},
+        {"Label6", "picScrBrd", {0, 960, 2080, 3200, 4200}, {0, 750, 750, 750, 750}, 0, 240},
+        {"Label1", "table", {0, 1320, 1545, 10560, 4440}, {0, 3050, 240, 3050, 4990}, 0, 195},
+    };
+    for (const Column& col : columns) {
+        for (int i = 1; i <= 4; ++i) {
+            const QString name =
+                QString::fromLatin1(col.array) + QLatin1Char('_') + QString::number(i);
+            SCOPED_TRACE(name.toStdString());
+            auto* l = frm.findChild<TableControl*>(name);
+            ASSERT_NE(l, nullptr);
+            EXPECT_EQ(l->parentWidget()->objectName(), QString::fromLatin1(col.parent));
+            EXPECT_EQ(l->pos(), QPoint(Px(col.lefts[i]), Px(col.tops[i])));
+            if (!l->autoSize() && col.width > 0) {
+                EXPECT_EQ(l->size(), QSize(Px(col.width), Px(col.height)));
+            }
+        }
+    }
+    static constexpr int kTotalLefts[5] = {360, 1080, 2040, 3120, 4200};
+    static constexpr int kTotalWidths[5] = {735, 975, 1095, 1095, 1065};
+    for (int i = 0; i <= 4; ++i)
+        EXPECT_EQ(named(("Label43_" + std::to_string(i)).c_str())->geometry(),
+                  PxRect(kTotalLefts[i], 2400, kTotalWidths[i], 360));
+    for (int k = 1; k <= 12; ++k)
+        EXPECT_EQ(named(("Label20_" + std::to_string(k)).c_str())->pos(),
+                  QPoint(Px(240), Px(840 + 360 * (k - 1))));
+    struct {
+        int element, left, top;
+    } const strip[] = {{13, 360, 30},  {9, 1080, 30}, {12, 2520, 30}, {8, 3600, 30},
+                       {11, 4920, 30}, {7, 5880, 30}, {15, 360, 360}, {10, 1320, 360}};
+    for (const auto& e : strip) {
+        QWidget* l = named(("Label26_" + std::to_string(e.element)).c_str());
+        ASSERT_NE(l, nullptr) << e.element;
+        EXPECT_EQ(l->parentWidget()->objectName(), QStringLiteral("Picture3"));
+        EXPECT_EQ(l->pos(), QPoint(Px(e.left), Px(e.top))) << e.element;
+    }
+    // In front of the strip's picture, as the design stacks them.
+    const QObjectList strip3 = named("Picture3")->children();
+    EXPECT_GT(strip3.indexOf(named("Label26_10")), strip3.indexOf(named("Image9")));
+    // The panels cover the table, the info box its shadow.
+    const QObjectList all = frm.surface()->children();
+    EXPECT_GT(all.indexOf(named("HlpBox")), all.indexOf(named("Picture4")));
+    EXPECT_GT(all.indexOf(named("Picture3")), all.indexOf(named("Label1_4")));
+    EXPECT_GT(all.indexOf(named("Picture3")), all.indexOf(card("imgCard", 52)));
     for (int c = 1; c <= kCards; ++c) {
         TableControl* face = card("imgCard", c);
         ASSERT_NE(face, nullptr);
@@ -137,6 +199,15 @@ TEST_F(MainFrmTest, TheWindowOpensAsDesigned) {
     EXPECT_EQ(card("imgCard", 50)->toolTip(), QString::fromUtf8("Q โพดำ"));
     EXPECT_EQ(card("DeckCard", 0)->toolTip(), QString::fromUtf8("ไพ่ในกอง"));
     EXPECT_EQ(named("Command2_0")->toolTip(), QString::fromUtf8("เลื่อนดูะแนนข้างบน"));
+}
+
+TEST_F(MainFrmTest, AWiderWindowKeepsTheTableAtTheTopLeft) {
+    frm.show();
+    const QPoint tag = named("Label1_3")->pos();
+    frm.resize(frm.width() + 200, frm.height() + 100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(named("Label1_3")->pos(), tag);
+    EXPECT_EQ(named("Picture3")->pos(), QPoint(0, 0));
 }
 
 TEST_F(MainFrmTest, TheTimersHaveTheirIntervalsAndOnlyTheBlinkRunsAtFirst) {
