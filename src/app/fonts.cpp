@@ -18,7 +18,7 @@ QFont Make(const char* family, double designPoints, double scale, bool bold) {
 } // namespace
 
 QFont SansFont(double designPoints, bool bold) {
-    return Make("Loma", designPoints, 0.92, bold);
+    return Make("Loma", designPoints, 1.0, bold);
 }
 
 QFont AngsanaFont(double designPoints, bool bold) {
