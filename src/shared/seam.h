@@ -220,6 +220,18 @@ class Screens {
     // Shows it modally with these texts; returns when the user has left it by "Continue",
     // which has set the user's money (PlayerMoney) from the table.
     virtual void showStatistics(const StatisticsScreen&) {}
+
+    // --- Skins, help and about ---
+    // A modal file-open dialog. The filter is "Description (*.ext)|*.ext|..." pairs; the
+    // windows also accept the upper-case extensions. The chosen file's full path, empty when
+    // the user cancelled.
+    virtual std::string openFileDialog(const std::string& /*title*/,
+                                       const std::string& /*filter*/) {
+        return {};
+    }
+    // The help window and the about box, shown modeless (each exists at most once).
+    virtual void showHelp() {}
+    virtual void showAbout() {}
 };
 
 class Pause {

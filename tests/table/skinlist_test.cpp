@@ -1,0 +1,412 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+#include "rules/game.h"
+#include "support/fake_seam.h"
+#include "table/skin.h"
+#include "table/skinlist.h"
+
+namespace korvanta {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::RecordingView;
+using testing::ScriptedScreens;
+
+// Screens that also answer the file dialog and remember what the boxes asked.
+class SkinScreens : public ScriptedScreens {
+  public:
+    std::deque<std::string> files; // file dialog answers; empty (cancel) when it runs out
+    std::vector<std::pair<std::string, std::string>> dialogs; // title, filter
+    std::vector<std::tuple<std::string, std::string, std::string>>
+        nameBoxes; // prompt, title, default
+
+    std::string openFileDialog(const std::string& title, const std::string& filter) override {
+        dialogs.emplace_back(title, filter);
+        if (files.empty()) return {};
+        std::string r = files.front();
+        files.pop_front();
+        return r;
+    }
+    std::string inputBox(const std::string& p, const std::string& t,
+                         const std::string& d) override {
+        nameBoxes.emplace_back(p, t, d);
+        return ScriptedScreens::inputBox(p, t, d);
+    }
+};
+
+class SkinList : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "skinlist-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        folder = tmpl;
+        g.setView(view);
+        g.setScreens(screens);
+        g.ProgramFolder = "/opt/korvanta";
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    fs::path listPath() const { return fs::path(folder) / kSkinListFile; }
+    void writeList(const std::string& bytes) const {
+        std::ofstream(listPath(), std::ios::binary) << bytes;
+    }
+    std::string readList() const {
+        std::ifstream in(listPath(), std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    bool listExists() const { return fs::exists(listPath()); }
+    void expectBuiltIn() {
+        EXPECT_EQ(g.SkinCount, 7);
+        EXPECT_EQ(g.CurrentSkin, 5);
+        EXPECT_FALSE(g.RandomSkinEachRound);
+        EXPECT_EQ(g.SkinFiles[5], "/opt/korvanta/bkGrnd5.bmp");
+        EXPECT_EQ(g.SkinNames[7], "View Skin                 (Sunshine in the forrest) ");
+        EXPECT_TRUE(view.menu(Menu::SelectSkin, 5).checked);
+    }
+
+    std::string folder;
+    Game g;
+    RecordingView view;
+    SkinScreens screens;
+};
+
+// A list of n skins "/p/k.jpg" named "Skin k", then the given count, current and random lines.
+std::string ListOf(int n, const std::string& tail, const std::string& eol = "\r\n") {
+    std::string s;
+    for (int k = 1; k <= n; ++k)
+        s += "/p/" + std::to_string(k) + ".jpg" + eol;
+    for (int k = 1; k <= n; ++k)
+        s += "Skin " + std::to_string(k) + eol;
+    return s + tail;
+}
+
+TEST_F(SkinList, FirstRunUsesTheBuiltInSkinsAndWritesThemInFullAtTheEnd) {
+    LoadSkinList(g, folder);
+    expectBuiltIn();
+    EXPECT_EQ(view.at(Ctl::Window, 0).back, 0x808080u);
+    EXPECT_TRUE(view.at(Ctl::Decoration, 0).visibleSet);
+    EXPECT_FALSE(view.at(Ctl::Decoration, 0).visible);
+    EXPECT_EQ(view.at(Ctl::Window, 0).picture, "/opt/korvanta/bkGrnd5.bmp");
+    for (int i = 1; i <= 15; ++i) {
+        EXPECT_EQ(view.menu(Menu::SelectSkin, i).visible, i <= 7) << i;
+        EXPECT_EQ(view.menu(Menu::SelectSkin, i).checked, i == 5) << i;
+    }
+    EXPECT_EQ(view.menu(Menu::SelectSkin, 1).caption, "Standard Skin       (Version 1.30)     ");
+    EXPECT_TRUE(view.menu(Menu::AddSkin).enabled);
+    EXPECT_FALSE(view.menu(Menu::RandomSkin).checked);
+    EXPECT_FALSE(listExists()); // reading never writes
+
+    ASSERT_TRUE(SaveSkinList(g, folder));
+    const std::string text = readList();
+    EXPECT_EQ(text.substr(0, 29), "/opt/korvanta/bkGrnd1.bmp\r\n/o");
+    EXPECT_NE(text.find("\r\nNothing\r\n"), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 9), "7\r\n5\r\n0\r\n");
+    std::size_t lines = 0;
+    for (std::size_t p = 0; (p = text.find("\r\n", p)) != std::string::npos; p += 2)
+        ++lines;
+    EXPECT_EQ(lines, 17u);
+}
+
+TEST_F(SkinList, RoundTripKeepsEveryValueWhole) {
+    g.SkinCount = 9;
+    for (int i = 1; i <= 9; ++i) {
+        g.SkinFiles[i] = "/home/u/รูป " + std::to_string(i) + ", \"copy\".jpg";
+        g.SkinNames[i] = "  Skin, \"" + std::to_string(i) + "\"  ";
+    }
+    g.SkinFiles[6] = "Nothing";
+    g.CurrentSkin = 8;
+    g.RandomSkinEachRound = false;
+    ASSERT_TRUE(SaveSkinList(g, folder));
+    EXPECT_EQ(readList(), SkinListText(g));
+
+    Game back;
+    RecordingView backView;
+    back.setView(backView);
+    LoadSkinList(back, folder);
+    EXPECT_EQ(back.SkinCount, 9);
+    EXPECT_EQ(back.CurrentSkin, 8);
+    EXPECT_FALSE(back.RandomSkinEachRound);
+    for (int i = 1; i <= 9; ++i) {
+        EXPECT_EQ(back.SkinFiles[i], g.SkinFiles[i]);
+        EXPECT_EQ(back.SkinNames[i], g.SkinNames[i]);
+        EXPECT_EQ(backView.menu(Menu::SelectSkin, i).caption, g.SkinNames[i]);
+    }
+    EXPECT_TRUE(backView.menu(Menu::SelectSkin, 8).checked);
+    EXPECT_FALSE(backView.menu(Menu::SelectSkin, 10).visible);
+    EXPECT_TRUE(backView.at(Ctl::Decoration, 0).visible);
+    EXPECT_EQ(backView.at(Ctl::Window, 0).picture, g.SkinFiles[8]);
+}
+
+TEST_F(SkinList, SavingReplacesTheListAndLeavesNoTemporaryFile) {
+    writeList("old");
+    UseBuiltInSkins(g, "/opt/korvanta");
+    ASSERT_TRUE(SaveSkinList(g, folder));
+    EXPECT_EQ(readList(), SkinListText(g));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 1);
+}
+
+TEST_F(SkinList, AListThatCannotBeWrittenIsNotSaved) {
+    std::ofstream(fs::path(folder) / "plain") << "x";
+    UseBuiltInSkins(g, "");
+    EXPECT_FALSE(SaveSkinList(g, (fs::path(folder) / "plain" / "data").string()));
+}
+
+TEST_F(SkinList, WithoutADataFolderNothingIsReadOrWrittenInTheWorkingFolder) {
+    const fs::path before = fs::current_path();
+    fs::current_path(folder);
+    writeList(ListOf(1, "1\r\n1\r\n0\r\n"));
+    LoadSkinList(g, "");
+    EXPECT_EQ(g.SkinCount, 7); // the list in the working folder is not ours
+    fs::remove(listPath());
+    EXPECT_FALSE(SaveSkinList(g, ""));
+    EXPECT_FALSE(listExists());
+    fs::current_path(before);
+}
+
+struct ListCase {
+    const char* what;
+    std::string bytes;
+    int count;   // 0: the built-in list applies
+    int current; // when read from the file
+    bool random;
+};
+
+TEST_F(SkinList, MalformedListsFallBackOrAreMendedAsRuled) {
+    const ListCase cases[] = {
+        {"empty file", "", 0, 0, false},
+        {"one line", "/p/1.jpg\r\n", 0, 0, false},
+        {"count of 0", "0\r\n1\r\n0\r\n", 0, 0, false},
+        {"count of 16", ListOf(16, "16\r\n1\r\n0\r\n"), 0, 0, false},
+        {"count past the lines", ListOf(2, "7\r\n1\r\n0\r\n"), 0, 0, false},
+        {"count below the lines", ListOf(3, "2\r\n1\r\n0\r\n"), 0, 0, false},
+        {"count not a number", ListOf(2, "two\r\n1\r\n0\r\n"), 0, 0, false},
+        {"not UTF-8", ListOf(2, "2\r\n1\r\n0\r\n") + "\xff\xfe", 0, 0, false},
+        {"well formed", ListOf(2, "2\r\n2\r\n0\r\n"), 2, 2, false},
+        {"LF only", ListOf(2, "2\n2\n0\n", "\n"), 2, 2, false},
+        {"no line end at the end", ListOf(2, "2\r\n2\r\n0"), 2, 2, false},
+        {"editor's byte-order mark", "\xEF\xBB\xBF" + ListOf(2, "2\r\n2\r\n0\r\n"), 2, 2, false},
+        {"trailing blank line", ListOf(2, "2\r\n2\r\n0\r\n\r\n"), 2, 2, false},
+        {"current skin 0", ListOf(2, "2\r\n0\r\n0\r\n"), 2, 1, false},
+        {"current skin past the count", ListOf(2, "2\r\n3\r\n0\r\n"), 2, 1, false},
+        {"current skin not a number", ListOf(2, "2\r\nx\r\n0\r\n"), 2, 1, false},
+        {"random line 1", ListOf(2, "2\r\n2\r\n1\r\n"), 2, 2, true},
+        {"random line 2", ListOf(2, "2\r\n2\r\n2\r\n"), 2, 2, false},
+        {"random line missing", ListOf(2, "2\r\n2\r\n"), 2, 2, true},
+        {"random line not a number", ListOf(2, "2\r\n2\r\nyes\r\n"), 2, 2, true},
+        {"random line half a number", ListOf(2, "2\r\n2\r\n0x\r\n"), 2, 2, true},
+        {"random line blank", ListOf(2, "2\r\n2\r\n \r\n"), 2, 2, true},
+        {"fifteen skins", ListOf(15, "15\r\n15\r\n0\r\n"), 15, 15, false},
+    };
+    for (const ListCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Game fresh;
+        RecordingView v;
+        fresh.setView(v);
+        fresh.ProgramFolder = "/opt/korvanta";
+        writeList(c.bytes);
+        LoadSkinList(fresh, folder);
+        if (c.count == 0) {
+            EXPECT_EQ(fresh.SkinCount, 7);
+            EXPECT_EQ(fresh.CurrentSkin, 5);
+            EXPECT_EQ(fresh.SkinFiles[1], "/opt/korvanta/bkGrnd1.bmp");
+            EXPECT_FALSE(fresh.RandomSkinEachRound);
+            continue;
+        }
+        EXPECT_EQ(fresh.SkinCount, c.count);
+        EXPECT_EQ(fresh.CurrentSkin, c.current);
+        EXPECT_EQ(fresh.RandomSkinEachRound, c.random);
+        EXPECT_EQ(fresh.SkinFiles[1], "/p/1.jpg");
+        EXPECT_EQ(fresh.SkinNames[c.count], "Skin " + std::to_string(c.count));
+        EXPECT_EQ(v.menu(Menu::AddSkin).enabled, c.count < 15);
+    }
+}
+
+TEST_F(SkinList, ANameWithACommaOrQuotesComesBackWhole) {
+    writeList("/p/a, b.jpg\r\n\"Forest\", at dawn \r\n1\r\n1\r\n0\r\n");
+    LoadSkinList(g, folder);
+    ASSERT_EQ(g.SkinCount, 1);
+    EXPECT_EQ(g.SkinFiles[1], "/p/a, b.jpg");
+    EXPECT_EQ(g.SkinNames[1], "\"Forest\", at dawn ");
+}
+
+TEST_F(SkinList, OnlyARegularFileOfAtMost64KiBIsRead) {
+    fs::create_directory(listPath());
+    LoadSkinList(g, folder);
+    expectBuiltIn();
+    fs::remove(listPath());
+
+    // A device named like the list: neither read without end nor taken as a list.
+    fs::create_symlink("/dev/zero", listPath());
+    LoadSkinList(g, folder);
+    expectBuiltIn();
+    fs::remove(listPath());
+
+    // A pipe with no writer would block a plain open.
+    ASSERT_EQ(::mkfifo(listPath().c_str(), 0600), 0);
+    LoadSkinList(g, folder);
+    expectBuiltIn();
+    fs::remove(listPath());
+
+    // Blank lines at the end are no lines, but the size limit holds all the same.
+    writeList(ListOf(1, "1\r\n1\r\n0\r\n") + std::string(64 * 1024, '\n'));
+    LoadSkinList(g, folder);
+    expectBuiltIn();
+
+    // A regular file reached through a link is a list like any other.
+    writeList(ListOf(1, "1\r\n1\r\n0\r\n"));
+    fs::rename(listPath(), fs::path(folder) / "real.txt");
+    fs::create_symlink(fs::path(folder) / "real.txt", listPath());
+    LoadSkinList(g, folder);
+    EXPECT_EQ(g.SkinCount, 1);
+}
+
+TEST_F(SkinList, RandomLineOnChecksOnlyTheRandomItemAndShowsTheSavedSkin) {
+    writeList(ListOf(8, "8\r\n3\r\n1\r\n"));
+    LoadSkinList(g, folder);
+    EXPECT_TRUE(g.RandomSkinEachRound);
+    EXPECT_EQ(g.CurrentSkin, 3);
+    EXPECT_TRUE(view.menu(Menu::RandomSkin).checked);
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_FALSE(view.menu(Menu::SelectSkin, i).checked) << i;
+    EXPECT_EQ(view.at(Ctl::Window, 0).picture, "/p/3.jpg");
+    // The window keeps its design colour until a skin is chosen from the menu.
+    EXPECT_EQ(g.WindowBackColor, 0x808080u);
+    EXPECT_EQ(view.controls.count({Ctl::Window, 0}) ? view.at(Ctl::Window, 0).back : 0u, 0u);
+}
+
+TEST_F(SkinList, ChoosingASkinSetsItsColourChecksItAndEndsRandomSkins) {
+    const std::uint32_t colours[] = {0, 0x8000, 0x404080, 0x808000, 0x0, 0x808080};
+    LoadSkinList(g, folder);
+    RandomSkinItem_Click(g);
+    for (int i = 1; i <= 5; ++i) {
+        SelectSkinItem_Click(g, i);
+        EXPECT_EQ(g.WindowBackColor, colours[i]) << i;
+        EXPECT_EQ(view.at(Ctl::Window, 0).back, colours[i]) << i;
+        EXPECT_FALSE(view.at(Ctl::Decoration, 0).visible);
+        EXPECT_FALSE(g.RandomSkinEachRound);
+        EXPECT_FALSE(view.menu(Menu::RandomSkin).checked);
+    }
+    SelectSkinItem_Click(g, 3);
+    SelectSkinItem_Click(g, 6); // no colour of its own, no picture
+    EXPECT_EQ(g.WindowBackColor, 0x808000u);
+    EXPECT_EQ(view.at(Ctl::Window, 0).back, 0x808000u);
+    EXPECT_TRUE(view.at(Ctl::Decoration, 0).visible);
+    EXPECT_EQ(view.at(Ctl::StatusStrip, 0).back, 0x808000u);
+    EXPECT_EQ(g.CurrentSkin, 6);
+    for (int i = 1; i <= 7; ++i)
+        EXPECT_EQ(view.menu(Menu::SelectSkin, i).checked, i == 6) << i;
+
+    RandomSkinItem_Click(g);
+    RandomSkinItem_Click(g); // again: nothing changes
+    EXPECT_TRUE(g.RandomSkinEachRound);
+    EXPECT_EQ(g.CurrentSkin, 6);
+    EXPECT_TRUE(view.menu(Menu::RandomSkin).checked);
+    for (int i = 1; i <= 7; ++i)
+        EXPECT_FALSE(view.menu(Menu::SelectSkin, i).checked) << i;
+
+    SelectSkinItem_Click(g, 8); // no such skin: nothing happens
+    EXPECT_EQ(g.CurrentSkin, 6);
+    EXPECT_TRUE(g.RandomSkinEachRound);
+}
+
+TEST_F(SkinList, AddingASkinSelectsItAndRewritesTheList) {
+    LoadSkinList(g, folder);
+    screens.files = {"/home/u/Pictures/beach.JPG"};
+    screens.inputs = {"Beach"};
+    AddSkinItem_Click(g, folder);
+
+    ASSERT_EQ(screens.dialogs.size(), 1u);
+    EXPECT_EQ(screens.dialogs[0].first, "Add New Skin...");
+    EXPECT_EQ(screens.dialogs[0].second, "Jpeg File (*.jpg)|*.jpg|Bitmap File (*.bmp)|*.bmp");
+    ASSERT_EQ(screens.nameBoxes.size(), 1u);
+    EXPECT_EQ(screens.nameBoxes[0],
+              std::make_tuple(std::string("Please Input your Skin Name "), std::string("Skin Name"),
+                              std::string("/home/u/Pictures/beach.JPG")));
+    EXPECT_EQ(g.SkinCount, 8);
+    EXPECT_EQ(g.CurrentSkin, 8);
+    EXPECT_EQ(g.SkinFiles[8], "/home/u/Pictures/beach.JPG");
+    EXPECT_EQ(view.menu(Menu::SelectSkin, 8).caption, "Beach");
+    EXPECT_TRUE(view.menu(Menu::SelectSkin, 8).visible);
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_EQ(view.menu(Menu::SelectSkin, i).checked, i == 8) << i;
+    EXPECT_EQ(view.at(Ctl::Window, 0).back, 0x808080u); // the colour of skin 5 stays
+    EXPECT_TRUE(view.at(Ctl::Decoration, 0).visible);
+    EXPECT_EQ(view.at(Ctl::Window, 0).picture, "/home/u/Pictures/beach.JPG");
+    EXPECT_TRUE(view.menu(Menu::AddSkin).enabled);
+
+    const std::string text = readList();
+    EXPECT_EQ(text, SkinListText(g));
+    EXPECT_NE(text.find("\r\nBeach\r\n8\r\n8\r\n0\r\n"), std::string::npos);
+}
+
+TEST_F(SkinList, CancellingTheDialogOrTheNameBoxAddsNothingAndWritesNothing) {
+    LoadSkinList(g, folder);
+    AddSkinItem_Click(g, folder); // cancelled at the dialog
+    EXPECT_TRUE(screens.nameBoxes.empty());
+    screens.files = {"/p/x.bmp"};
+    AddSkinItem_Click(g, folder); // cancelled at the name box
+    EXPECT_EQ(screens.nameBoxes.size(), 1u);
+    EXPECT_EQ(g.SkinCount, 7);
+    EXPECT_EQ(g.CurrentSkin, 5);
+    EXPECT_TRUE(view.menu(Menu::SelectSkin, 5).checked);
+    EXPECT_FALSE(view.menu(Menu::SelectSkin, 8).visible);
+    EXPECT_FALSE(listExists());
+}
+
+TEST_F(SkinList, LineBreaksNeverBreakTheListsLines) {
+    LoadSkinList(g, folder);
+    screens.files = {"/p/two\nlines.jpg", "/p/ok.jpg"};
+    screens.inputs = {"Top\r\nand\nbottom"};
+    AddSkinItem_Click(g, folder); // the path would break the list: not added, no name asked
+    EXPECT_TRUE(screens.nameBoxes.empty());
+    EXPECT_EQ(g.SkinCount, 7);
+    AddSkinItem_Click(g, folder);
+    ASSERT_EQ(g.SkinCount, 8);
+    EXPECT_EQ(g.SkinNames[8], "Top  and bottom");
+
+    Game back;
+    LoadSkinList(back, folder);
+    EXPECT_EQ(back.SkinCount, 8);
+    EXPECT_EQ(back.SkinNames[8], "Top  and bottom");
+}
+
+TEST_F(SkinList, TheFifteenthSkinDisablesAddingAlsoOnTheNextStart) {
+    LoadSkinList(g, folder);
+    for (int k = 8; k <= 15; ++k) {
+        screens.files.push_back("/p/" + std::to_string(k) + ".jpg");
+        screens.inputs.push_back("Skin " + std::to_string(k));
+        AddSkinItem_Click(g, folder);
+        EXPECT_EQ(view.menu(Menu::AddSkin).enabled, k < 15) << k;
+    }
+    EXPECT_EQ(g.SkinCount, 15);
+    screens.files = {"/p/16.jpg"};
+    screens.inputs = {"Skin 16"};
+    AddSkinItem_Click(g, folder); // the disabled item does nothing
+    EXPECT_EQ(g.SkinCount, 15);
+
+    Game back;
+    RecordingView backView;
+    back.setView(backView);
+    LoadSkinList(back, folder);
+    EXPECT_EQ(back.SkinCount, 15);
+    EXPECT_FALSE(backView.menu(Menu::AddSkin).enabled);
+    EXPECT_EQ(back.CurrentSkin, 15);
+}
+
+TEST_F(SkinList, AShortListHidesTheMenuItemsOfSkinsItDoesNotHold) {
+    writeList(ListOf(3, "3\r\n2\r\n0\r\n"));
+    LoadSkinList(g, folder);
+    for (int i = 1; i <= 15; ++i)
+        EXPECT_EQ(view.menu(Menu::SelectSkin, i).visible, i <= 3) << i;
+}
+
+} // namespace
+} // namespace korvanta
