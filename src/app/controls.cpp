@@ -1,5 +1,6 @@
 #include "app/controls.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -33,6 +34,24 @@ void TableControl::setAutoSize(bool on) {
 void TableControl::setCaption(const QString& text) {
     setText(text);
     if (autoSize_) resize(sizeHint());
+    if (shrink_) fitFont();
+}
+
+void TableControl::setShrinkToFit(bool on) {
+    shrink_ = on;
+    designFont_ = font();
+    if (on) fitFont();
+}
+
+void TableControl::fitFont() {
+    constexpr int kSmallest = 8; // pixels
+    QFont f = designFont_;
+    int px = f.pixelSize();
+    if (px <= 0) return;
+    const int room = contentsRect().width();
+    while (px > kSmallest && QFontMetrics(f).horizontalAdvance(text()) > room)
+        f.setPixelSize(--px);
+    setFont(f);
 }
 
 void TableControl::paintEvent(QPaintEvent* event) {

@@ -21,6 +21,9 @@ class TableControl : public QLabel {
     void setAutoSize(bool on);
     bool autoSize() const { return autoSize_; }
     void setCaption(const QString& text);
+    // A control of fixed size draws a text too wide for it in a smaller size of its font, so
+    // the whole text shows (never below a legible size).
+    void setShrinkToFit(bool on);
 
   signals:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint twips);
@@ -39,7 +42,10 @@ class TableControl : public QLabel {
   private:
     QPixmap picture_;
     bool autoSize_ = false;
+    bool shrink_ = false;
+    QFont designFont_;
     bool afterDouble_ = false; // the release that ends a double-click is no click
+    void fitFont();
 };
 
 // A picture box: back colour and a picture drawn from its top-left corner at its own size.

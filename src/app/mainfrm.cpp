@@ -250,9 +250,10 @@ void MainFrm::buildTable() {
             if (names) {
                 l->setFont(SansFont(8.25));
             } else {
-                l->setFont(AngsanaFont(14.25, true));
+                l->setFont(AngsanaFont(14.25));
                 l->setText(QStringLiteral("0"));
             }
+            l->setShrinkToFit(true);
             l->hide();
         }
     }
@@ -267,6 +268,7 @@ void MainFrm::buildTable() {
         SetFore(l, highlight);
         l->setFont(SansFont(8.25));
         l->setAlignment(Qt::AlignCenter);
+        l->setShrinkToFit(true);
         l->hide();
     }
 
@@ -415,6 +417,7 @@ void MainFrm::buildScoreBook() {
         t->setFrameShape(QFrame::Box);
         t->setAlignment(Qt::AlignCenter);
         if (i == 0) t->setText(U("รวม"));
+        t->setShrinkToFit(true);
     }
     static constexpr int kHeadLefts[5] = {0, 960, 2080, 3200, 4200};
     static constexpr int kHeadWidths[5] = {0, 975, 975, 855, 975};
@@ -425,6 +428,7 @@ void MainFrm::buildScoreBook() {
         h->setFont(SansFont(8.25));
         SetFore(h, FromBgr(0xFF00));
         h->setAlignment(Qt::AlignCenter);
+        h->setShrinkToFit(true);
     }
 }
 

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include "app/fonts.h"
 #include "app/mainfrm.h"
 #include "app/qt_seam.h"
 #include "app/twips.h"
@@ -327,6 +328,40 @@ TEST_F(MainFrmTest, EveryCaptionFitsItsControlInAThaiFont) {
         EXPECT_LE(fm.horizontalAdvance(l->text()), l->width());
         EXPECT_LE(fm.tightBoundingRect(l->text()).height(), l->height());
     }
+}
+
+TEST_F(MainFrmTest, TheTextsTheGameWritesFitTheirFixedControls) {
+    frm.show();
+    QtTableView view(frm);
+    struct {
+        Ctl role;
+        int index;
+        const char* text;
+    } const cases[] = {
+        {Ctl::EndScoreLine, 0, "จบเกม  2000 แต้ม(แต้มละ  50 บาท)"},
+        {Ctl::ValuesLine, 0, "ค่าเค   1000  บาท , ค่าโง่   1000  บาท"},
+        {Ctl::TotalsName, 2, " F.Ostrand "},
+        {Ctl::TotalsPoints, 2, "-125"},
+        {Ctl::TotalsPoints, 4, " 2150"},
+        {Ctl::TotalsK, 3, "-12"},
+        {Ctl::TotalsFoolsLost, 1, "12"},
+        {Ctl::TotalsFoolsWon, 4, "12"},
+        {Ctl::ScoreTotal, 1, "-12500"},
+        {Ctl::ScoreHeading, 3, "L.Dorne"},
+    };
+    for (const auto& c : cases) {
+        view.setText(c.role, c.index, c.text);
+        auto* l = qobject_cast<TableControl*>(frm.control(c.role, c.index));
+        ASSERT_NE(l, nullptr) << c.text;
+        const QFontMetrics fm(l->font());
+        EXPECT_LE(fm.horizontalAdvance(l->text()), l->width()) << c.text;
+        EXPECT_LE(fm.tightBoundingRect(l->text()).height(), l->height()) << c.text;
+        EXPECT_GE(l->font().pixelSize(), 8) << c.text;
+    }
+    // A short text again gets the design's size back.
+    view.setText(Ctl::TotalsPoints, 4, "0");
+    EXPECT_EQ(frm.control(Ctl::TotalsPoints, 4)->font().pixelSize(),
+              AngsanaFont(14.25).pixelSize());
 }
 
 class DealShownTest : public MainFrmTest {
