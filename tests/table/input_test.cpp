@@ -303,8 +303,8 @@ TEST_F(UserTurn, LayOffOfTheWrongKindNamesTheKindChosen) {
     g.MeldMode = true;
     imgCard_DblClick(g, 9);
     ASSERT_EQ(screens.messages.size(), 1u);
-    EXPECT_EQ(screens.messages[0].text,
-              std::string(txt::kNotDummyA) + "10 ดอกจิก" + txt::kNotDummyB + "ตอง" + txt::kNotDummyC);
+    EXPECT_EQ(screens.messages[0].text, std::string(txt::kNotDummyA) + "10 ดอกจิก" +
+                                            txt::kNotDummyB + "ตอง" + txt::kNotDummyC);
 }
 
 TEST_F(UserTurn, TheKindChosenInThePopUpCountsForThisLayOff) {
