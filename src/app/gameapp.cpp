@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include "app/frmabout.h"
+#include "app/frmcredit.h"
 #include "app/scorebook_window.h"
 #include "app/status_window.h"
 #include "app/twips.h"
@@ -64,11 +66,12 @@ void GameApp::wireTable() {
 
 void GameApp::start(const std::string& recordsFolder) {
     Main(game_, recordsFolder);
+    // The about box and the credits are loaded hidden before the table window.
+    LoadFrmAbout();
+    LoadFrmCredit();
     frm_.show();
     frm_.createCardBacks();
     input_.wireCards();
-    // The built-in skins stand until the skin list is read.
-    UseBuiltInSkins(game_, game_.ProgramFolder);
     const QRect outer = frm_.frameGeometry();
     Form_Load(game_, Twips(outer.width()), Twips(outer.height()));
 }

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "app/fonts.h"
+#include "app/skinpicture.h"
 #include "app/twips.h"
 #include "shared/cards.h"
 
@@ -668,10 +669,9 @@ void MainFrm::bringToFront(QWidget* w) {
 }
 
 bool MainFrm::loadWindowPicture(const QString& path) {
-    // Only regular files are opened; an unreadable picture leaves the old one in place.
-    if (!QFileInfo(path).isFile()) return false;
-    QImageReader reader(path);
-    const QImage img = reader.read();
+    // Only regular files of a sane size are opened; a refused or unreadable picture leaves
+    // the old one in place.
+    const QImage img = ReadSkinPicture(path);
     if (img.isNull()) return false;
     surface_->setPicture(QPixmap::fromImage(img));
     return true;

@@ -67,6 +67,11 @@ class QtScreens : public Screens {
     void setStatisticsScreen(FrmSplash2* s) { splash2_ = s; }
     void showStatistics(const StatisticsScreen& texts) override;
 
+    // --- Skins, help and about (app/shellscreens.cpp) ---
+    std::string openFileDialog(const std::string& title, const std::string& filter) override;
+    void showHelp() override;
+    void showAbout() override;
+
   private:
     MainFrm& frm_;
     FrmSplash2* splash2_ = nullptr;

@@ -3,6 +3,7 @@
 #include "flow/setups.h"
 #include "flow/turn.h"
 #include "shell/records.h"
+#include "table/skinlist.h"
 
 namespace korvanta {
 
@@ -16,6 +17,8 @@ void AskPlayerName(Game& g) {
 }
 
 void Form_Load(Game& g, int outerWidth, int outerHeight) {
+    // The skins of the last run (or the built-in ones) before anything is asked.
+    LoadSkinList(g, g.RecordsFolder);
     AskPlayerName(g);
     g.ShowRunLayOffs = false;
     g.ShowSetLayOffs = false;

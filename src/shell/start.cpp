@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "shell/opening.h"
+#include "table/skinlist.h"
 
 namespace korvanta {
 
@@ -20,7 +21,7 @@ bool ConfirmExit(Game& g, const char* prompt) {
     if (g.screens().messageBox(prompt, MsgButtons::OkCancel, MsgIcon::Question, "จบโปรแกรม") !=
         MsgResult::Ok)
         return false;
-    // SAVE-SKIN-LIST
+    SaveSkinList(g, g.RecordsFolder);
     return true;
 }
 

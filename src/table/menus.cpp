@@ -2,9 +2,11 @@
 
 #include "flow/setups.h"
 #include "shell/gameover.h"
+#include "shell/helpmenu.h"
 #include "shell/start.h"
 #include "table/input.h"
 #include "table/scorebook.h"
+#include "table/skinlist.h"
 
 namespace korvanta {
 
@@ -26,13 +28,13 @@ bool MenuClicked(Game& g, Menu item, int index) {
         BestTimeItem_Click(g);
         break;
     case Menu::SelectSkin:
-        // SelectSkinItem_Click(index)
+        SelectSkinItem_Click(g, index);
         break;
     case Menu::AddSkin:
-        // AddSkinItem_Click
+        AddSkinItem_Click(g, g.RecordsFolder);
         break;
     case Menu::RandomSkin:
-        // RandomSkinItem_Click
+        RandomSkinItem_Click(g);
         break;
     case Menu::Exit:
         return ExitItem_Click(g);
@@ -52,10 +54,10 @@ bool MenuClicked(Game& g, Menu item, int index) {
         showDummyStateItem_Click(g);
         break;
     case Menu::HowToPlay:
-        // HlpItem_Click
+        HlpItem_Click(g);
         break;
     case Menu::About:
-        // AboutItem_Click
+        AboutItem_Click(g);
         break;
     default:
         break; // the menus that open submenus, and Index, which does nothing

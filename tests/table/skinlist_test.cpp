@@ -6,7 +6,9 @@
 #include <sstream>
 #include <sys/stat.h>
 
+#include "flow/startup.h"
 #include "rules/game.h"
+#include "shell/start.h"
 #include "support/fake_seam.h"
 #include "table/skin.h"
 #include "table/skinlist.h"
@@ -399,6 +401,28 @@ TEST_F(SkinList, TheFifteenthSkinDisablesAddingAlsoOnTheNextStart) {
     EXPECT_EQ(back.SkinCount, 15);
     EXPECT_FALSE(backView.menu(Menu::AddSkin).enabled);
     EXPECT_EQ(back.CurrentSkin, 15);
+}
+
+TEST_F(SkinList, TheTablesLoadReadsTheListAndLeavingWritesItOnOkOnly) {
+    g.RecordsFolder = folder;
+    g.PlayerName = "Mali";
+    writeList(ListOf(9, "9\r\n9\r\n0\r\n"));
+    Form_Load(g, 11880, 8310);
+    EXPECT_EQ(g.SkinCount, 9);
+    EXPECT_EQ(g.CurrentSkin, 9);
+    EXPECT_TRUE(view.menu(Menu::SelectSkin, 9).checked);
+
+    SelectSkinItem_Click(g, 2);
+    screens.answers = {MsgResult::Cancel, MsgResult::Cancel};
+    EXPECT_FALSE(ExitItem_Click(g));
+    EXPECT_TRUE(Form_QueryUnload(g)); // cancelled
+    EXPECT_EQ(readList(), ListOf(9, "9\r\n9\r\n0\r\n"));
+
+    EXPECT_TRUE(ExitItem_Click(g));
+    EXPECT_EQ(readList(), ListOf(9, "9\r\n2\r\n0\r\n"));
+    RandomSkinItem_Click(g);
+    EXPECT_FALSE(Form_QueryUnload(g)); // the close goes on
+    EXPECT_EQ(readList(), ListOf(9, "9\r\n2\r\n1\r\n"));
 }
 
 TEST_F(SkinList, AShortListHidesTheMenuItemsOfSkinsItDoesNotHold) {
