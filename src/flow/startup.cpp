@@ -18,7 +18,7 @@ void AskPlayerName(Game& g) {
 
 void Form_Load(Game& g, int outerWidth, int outerHeight) {
     // The skins of the last run (or the built-in ones) before anything is asked.
-    LoadSkinList(g, g.RecordsFolder);
+    LoadSkinList(g, g.DataFolder);
     AskPlayerName(g);
     g.ShowRunLayOffs = false;
     g.ShowSetLayOffs = false;
@@ -30,7 +30,7 @@ void Form_Load(Game& g, int outerWidth, int outerHeight) {
     g.AnimMaxY = outerHeight;
 
     // The records are read once here for the two entry thresholds.
-    ReadScoreData(g, g.RecordsFolder);
+    ReadScoreData(g, g.DataFolder);
 
     MissionItem_Click(g);
 }

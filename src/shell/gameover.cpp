@@ -6,7 +6,7 @@ namespace korvanta {
 
 void ShowGameOver(Game& g) {
     const bool won = g.GameWon;
-    if (won) UpdateRecords(g, g.RecordsFolder);
+    if (won) UpdateRecords(g, g.DataFolder);
     // The screen counts its frames in the game's seconds; the records have taken them already.
     g.GameSeconds = 0;
     const bool toHall = g.screens().showGameOver(won, g.GameLost);
@@ -14,7 +14,7 @@ void ShowGameOver(Game& g) {
 }
 
 void ShowHallOfFame(Game& g) {
-    const HallOfFame hall = ReadScoreData(g, g.RecordsFolder);
+    const HallOfFame hall = ReadScoreData(g, g.DataFolder);
     g.screens().showHallOfFame(hall);
 }
 

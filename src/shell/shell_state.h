@@ -8,9 +8,9 @@
 namespace korvanta {
 
 struct ShellState {
-    // The folder of the records file; empty: no records are read or written (a run that could
-    // not make its data folder, and every test that does not ask for one).
-    std::string RecordsFolder;
+    // The user's data folder: the records file and the skin list. Empty: neither is read or
+    // written (a run that could not make the folder, and every test that does not ask for one).
+    std::string DataFolder;
 
     // The opening screen exists from the first write to one of its labels (or its explicit
     // load) until it closes after a showing; it reads the table flags when it comes to exist.

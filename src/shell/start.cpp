@@ -21,7 +21,7 @@ bool ConfirmExit(Game& g, const char* prompt) {
     if (g.screens().messageBox(prompt, MsgButtons::OkCancel, MsgIcon::Question, "จบโปรแกรม") !=
         MsgResult::Ok)
         return false;
-    SaveSkinList(g, g.RecordsFolder);
+    SaveSkinList(g, g.DataFolder);
     return true;
 }
 
@@ -35,7 +35,7 @@ void Main(Game& g, const std::string& recordsFolder) {
     g.HardLevel = false;
     g.MissionMode = true;
     ShowOpeningScreen(g);
-    g.RecordsFolder = MakeFolder(recordsFolder) ? recordsFolder : std::string();
+    g.DataFolder = MakeFolder(recordsFolder) ? recordsFolder : std::string();
 }
 
 bool Form_QueryUnload(Game& g) {

@@ -31,7 +31,7 @@ bool MenuClicked(Game& g, Menu item, int index) {
         SelectSkinItem_Click(g, index);
         break;
     case Menu::AddSkin:
-        AddSkinItem_Click(g, g.RecordsFolder);
+        AddSkinItem_Click(g, g.DataFolder);
         break;
     case Menu::RandomSkin:
         RandomSkinItem_Click(g);

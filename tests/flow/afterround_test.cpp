@@ -182,7 +182,7 @@ TEST_F(AfterRoundTest, NormalGameIsWonAtTheEndScoreAndLostBelowIt) {
 TEST_F(AfterRoundTest, AWonGameEntersTheRecordsAndOpensTheHallOfFame) {
     std::string tmpl = (std::filesystem::temp_directory_path() / "korvanta-won-XXXXXX").string();
     ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    g.RecordsFolder = tmpl;
+    g.DataFolder = tmpl;
     SetupMissionBeginner(g);
     EndGame(150000);
     g.ClockMinutes = 20;
@@ -210,7 +210,7 @@ TEST_F(AfterRoundTest, AWonGameEntersTheRecordsAndOpensTheHallOfFame) {
 TEST_F(AfterRoundTest, ALostGameLeavesTheRecordsAlone) {
     std::string tmpl = (std::filesystem::temp_directory_path() / "korvanta-lost-XXXXXX").string();
     ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    g.RecordsFolder = tmpl;
+    g.DataFolder = tmpl;
     EndScoreEasy_Click(g, 1);
     EndGame(90000);
     ContinueAfterRound(g);

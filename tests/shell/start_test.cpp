@@ -42,7 +42,7 @@ class StartTest : public ::testing::Test {
     }
 };
 
-TEST_F(StartTest, MainSetsTheDefaultsPlaysTheIntroAndMakesTheRecordsFolder) {
+TEST_F(StartTest, MainSetsTheDefaultsPlaysTheIntroAndMakesTheDataFolder) {
     g.CurRound = 9;
     g.AnimStep = 5;
     g.ThinkDelayMs = 7;
@@ -59,13 +59,13 @@ TEST_F(StartTest, MainSetsTheDefaultsPlaysTheIntroAndMakesTheRecordsFolder) {
     EXPECT_TRUE(screens.openings[0].MissionMode);
     EXPECT_FALSE(screens.openings[0].EasyLevel || screens.openings[0].HardLevel);
     EXPECT_TRUE(fs::is_directory(folder));
-    EXPECT_EQ(g.RecordsFolder, folder);
+    EXPECT_EQ(g.DataFolder, folder);
 
     // A second start finds the folder and changes nothing in it.
     std::ofstream(folder + "/ScoreData.Dat") << "keep\r\n";
     Game again;
     Main(again, folder);
-    EXPECT_EQ(again.RecordsFolder, folder);
+    EXPECT_EQ(again.DataFolder, folder);
     std::ifstream in(folder + "/ScoreData.Dat");
     std::string line;
     std::getline(in, line);
@@ -76,14 +76,14 @@ TEST_F(StartTest, AFolderThatCannotBeMadeLeavesTheRunWithoutRecords) {
     if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
     fs::permissions(temp, fs::perms::owner_read | fs::perms::owner_exec);
     Main(g, temp + "/data");
-    EXPECT_EQ(g.RecordsFolder, "");
+    EXPECT_EQ(g.DataFolder, "");
     EXPECT_EQ(screens.openings.size(), 1u);
 }
 
 TEST_F(StartTest, AFileWhereTheFolderShouldBeLeavesTheRunWithoutRecords) {
     std::ofstream(temp + "/data") << "x";
     Main(g, temp + "/data/korvanta");
-    EXPECT_EQ(g.RecordsFolder, "");
+    EXPECT_EQ(g.DataFolder, "");
     // The game is still won and played; nothing is saved.
     g.GameWon = true;
     g.PlayerMoney = 5;
@@ -120,7 +120,7 @@ TEST_F(StartTest, TheNameIsAskedOnceAndTakenAsTyped) {
 }
 
 TEST_F(StartTest, FormLoadPrimesTheRecordsAndStartsAMissionGameAtTheBeginnerTable) {
-    g.RecordsFolder = temp;
+    g.DataFolder = temp;
     std::ofstream(ScoreFilePath(temp), std::ios::binary)
         << "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n 900\r\n 800\r\n 700\r\nx\r\ny\r\nz\r\n 60\r\n 0\r\n\r\n";
     screens.inputs.push_back("Mali");
@@ -128,6 +128,7 @@ TEST_F(StartTest, FormLoadPrimesTheRecordsAndStartsAMissionGameAtTheBeginnerTabl
     Form_Load(g, 11880, 8310);
     EXPECT_EQ(g.PlayerName, "Mali");
     EXPECT_FALSE(g.ShowRunLayOffs || g.ShowSetLayOffs);
+    EXPECT_EQ(g.SkinCount, 7); // no skin list yet: the built-in skins
     EXPECT_FALSE(g.ChatLines[0][0].empty());
     EXPECT_FALSE(g.ChatLines[1][5].empty());
     EXPECT_TRUE(g.ChatLines[2][0].empty());
@@ -147,7 +148,7 @@ TEST_F(StartTest, FormLoadPrimesTheRecordsAndStartsAMissionGameAtTheBeginnerTabl
 }
 
 TEST_F(StartTest, WithoutARecordsFileTheThresholdsAreEmpty) {
-    g.RecordsFolder = temp;
+    g.DataFolder = temp;
     g.PlayerName = "Mali";
     Form_Load(g, 100, 100);
     for (int i = 1; i <= 3; ++i) {
@@ -155,6 +156,21 @@ TEST_F(StartTest, WithoutARecordsFileTheThresholdsAreEmpty) {
         EXPECT_EQ(g.BestTime[i], 10000);
     }
     EXPECT_FALSE(fs::exists(ScoreFilePath(temp)));
+}
+
+TEST_F(StartTest, LeavingWithOkSavesTheSkinListAndCancelWritesNothing) {
+    g.DataFolder = temp;
+    g.PlayerName = "Mali";
+    Form_Load(g, 100, 100);
+    const std::string list = temp + "/SkinFileName.txt";
+    screens.answers = {MsgResult::Cancel, MsgResult::Cancel};
+    EXPECT_TRUE(Form_QueryUnload(g));
+    EXPECT_FALSE(ExitItem_Click(g));
+    EXPECT_FALSE(fs::exists(list));
+    screens.answers = {MsgResult::Ok};
+    EXPECT_TRUE(ExitItem_Click(g));
+    EXPECT_TRUE(fs::is_regular_file(list));
+    EXPECT_FALSE(fs::exists(ScoreFilePath(temp))); // the records are written only by a won game
 }
 
 TEST_F(StartTest, BothExitPromptsAskAndOnlyOkEnds) {
@@ -174,7 +190,7 @@ TEST_F(StartTest, BothExitPromptsAskAndOnlyOkEnds) {
 }
 
 TEST_F(StartTest, TheHallOfFameMenuItemReadsTheFileAgain) {
-    g.RecordsFolder = temp;
+    g.DataFolder = temp;
     g.ScoreData[1] = "stale";
     std::ofstream(ScoreFilePath(temp), std::ios::binary) << "Mali\r\n";
     BestTimeItem_Click(g);

@@ -404,7 +404,7 @@ TEST_F(SkinList, TheFifteenthSkinDisablesAddingAlsoOnTheNextStart) {
 }
 
 TEST_F(SkinList, TheTablesLoadReadsTheListAndLeavingWritesItOnOkOnly) {
-    g.RecordsFolder = folder;
+    g.DataFolder = folder;
     g.PlayerName = "Mali";
     writeList(ListOf(9, "9\r\n9\r\n0\r\n"));
     Form_Load(g, 11880, 8310);
