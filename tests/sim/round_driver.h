@@ -24,7 +24,9 @@
 
 namespace korvanta::testing {
 
-enum class TableKind { Beginner, Vip };
+// The Mission tables, and the Normal tables at their highest end score (the longest games, the
+// strongest handicaps).
+enum class TableKind { Beginner, Vip, NormalBeginner, NormalVip };
 
 // What went wrong first, or empty.
 inline std::string CheckTable(const Game& g) {
@@ -99,8 +101,15 @@ class SimView : public TableView {
             if (turnTimerOn) failure = "the turn timer runs during a turn";
         }
     }
+    bool blinkOn = false;
+    bool stripShown = false;
+
     void setTimer(TimerId t, bool on) override {
         if (t == TimerId::Turn) turnTimerOn = on;
+        if (t == TimerId::Blink) blinkOn = on;
+    }
+    void setVisible(Ctl c, int, bool on) override {
+        if (c == Ctl::StatusStrip) stripShown = on;
     }
     void Check(const char* when) {
         ++checks;
@@ -137,11 +146,22 @@ class Sim {
     const std::string& failure() const { return view.failure; }
 
     void StartGame() {
-        if (table_ == TableKind::Beginner)
+        switch (table_) {
+        case TableKind::Beginner:
             SetupMissionBeginner(g);
-        else
+            NewGame(g);
+            break;
+        case TableKind::Vip:
             SetupMissionVip(g);
-        NewGame(g);
+            NewGame(g);
+            break;
+        case TableKind::NormalBeginner:
+            EndScoreEasy_Click(g, 3);
+            break;
+        case TableKind::NormalVip:
+            EndScoreHard_Click(g, 3);
+            break;
+        }
     }
 
     // Plays one round to its end; false (with failure() set) when a check failed.
@@ -171,6 +191,11 @@ class Sim {
             if (!view.failure.empty()) return false;
             Check("end of a tick");
             if (view.tickSeat != kUser && !CheckComputerTurn()) return false;
+            // The strip is up for a computer turn only; the tag blinks for the user's only.
+            if (!Expect(!view.stripShown, "the status strip stays up after a turn")) return false;
+            if (!Expect(view.blinkOn == (view.tickSeat == kUser && !g.RoundOver),
+                        "the name tag blinks out of the user's turn"))
+                return false;
             if (!g.RoundOver && g.CurrentPlayer == kUser && g.CanDrawStock) {
                 if (!Expect(!view.turnTimerOn, "the turn timer runs in the user's turn"))
                     return false;

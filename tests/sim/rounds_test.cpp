@@ -20,9 +20,8 @@ Totals PlayRounds(TableKind table, int seeds, int roundsPerSeed) {
         Sim sim(table, static_cast<std::uint64_t>(seed));
         for (int r = 1; r <= roundsPerSeed; ++r)
             if (!sim.PlayRound()) {
-                ADD_FAILURE() << (table == TableKind::Beginner ? "Beginner" : "VIP")
-                              << " table, seed " << seed << ", round " << r << ": "
-                              << sim.failure();
+                ADD_FAILURE() << "table " << static_cast<int>(table) << ", seed " << seed
+                              << ", round " << r << ": " << sim.failure();
                 break;
             }
         t.rounds += sim.rounds;
@@ -45,6 +44,13 @@ TEST(HeadlessRounds, VipTableEveryRoundEndsWithEveryCardInOnePlace) {
     const Totals t = PlayRounds(TableKind::Vip, 300, 6);
     EXPECT_EQ(t.rounds, 1800);
     EXPECT_GT(t.moves, 0);
+}
+
+TEST(HeadlessRounds, NormalTablesAtTheirHighestEndScore) {
+    for (TableKind table : {TableKind::NormalBeginner, TableKind::NormalVip}) {
+        const Totals t = PlayRounds(table, 150, 4);
+        EXPECT_EQ(t.rounds, 600);
+    }
 }
 
 TEST(HeadlessRounds, RoundsEndInEveryWay) {
