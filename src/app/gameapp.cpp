@@ -36,13 +36,21 @@ GameApp::GameApp(const QString& folder)
     WireStatus(frm_, game_);
 
     connect(&frm_, &MainFrm::menuTriggered, this, [this](Menu item, int index) {
-        if (MenuClicked(game_, item, index)) QCoreApplication::quit();
+        if (MenuClicked(game_, item, index)) endNow();
     });
     connect(frm_.timer(TimerId::Turn), &QTimer::timeout, this, [this] { Timer1_Timer(game_); });
     connect(frm_.timer(TimerId::Clock), &QTimer::timeout, this, [this] { Timer2_Timer(game_); });
     connect(frm_.timer(TimerId::Flight), &QTimer::timeout, this, [this] { Timer3_Timer(game_); });
     connect(frm_.timer(TimerId::Blink), &QTimer::timeout, this, [this] { Timer4_Timer(game_); });
     wireTable();
+}
+
+void GameApp::endNow() {
+    // The program ends at once: no timer fires again and no window is asked to close (quit()
+    // would ask the table window, whose close request asks for confirmation a second time).
+    for (TimerId id : {TimerId::Turn, TimerId::Clock, TimerId::Flight, TimerId::Blink})
+        if (QTimer* t = frm_.timer(id)) t->stop();
+    QCoreApplication::exit(0);
 }
 
 void GameApp::wireTable() {
@@ -55,9 +63,9 @@ void GameApp::wireTable() {
                 Form_MouseUp(g, ButtonValue(b), ShiftValue(m), p.x(), p.y());
             });
     connect(&frm_, &MainFrm::keyPressed, this, [&g](int key) { Form_KeyPress(g, key); });
-    connect(&frm_, &MainFrm::closeRequested, this, [&g](bool& cancel) {
+    connect(&frm_, &MainFrm::closeRequested, this, [this, &g](bool& cancel) {
         cancel = Form_QueryUnload(g);
-        if (!cancel) QCoreApplication::quit();
+        if (!cancel) endNow();
     });
 
     // The name tags, the headings and the pointer over the table: WireStatus.

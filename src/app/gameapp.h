@@ -28,6 +28,8 @@ class GameApp : public QObject {
 
   private:
     void wireTable();
+    // Ends the program at once, after a confirmed exit.
+    void endNow();
 
     Game game_;
     MainFrm frm_;
