@@ -80,6 +80,9 @@ void QtTableView::setBackColor(Ctl c, int index, std::uint32_t bgr) {
     QWidget* w = frm_.control(c, index);
     if (auto* p = qobject_cast<TablePanel*>(w)) {
         p->setBackColor(FromBgr(bgr));
+        // What the strip shows was painted into it from the window; a new back colour erases
+        // it, as it does a picture box's drawing.
+        if (c == Ctl::StatusStrip) p->setPicture(QPixmap());
     } else if (w != nullptr) {
         QPalette pal = w->palette();
         pal.setColor(QPalette::Window, FromBgr(bgr));

@@ -460,6 +460,8 @@ TEST_F(DealShownTest, TheGalaxySkinLiesUnderTheTableAndTheStrip) {
     ApplySkin(g, 6);
     EXPECT_TRUE(frm.surface()->picture().isNull());
     EXPECT_EQ(strip->backColor(), QColor(0x80, 0x80, 0x80));
+    // The galaxy painted into the strip is gone with the new colour: the strip is plain grey.
+    EXPECT_TRUE(strip->picture().isNull());
 }
 
 TEST(CardPictures, ComeFromTheDeckOrArePlainlyDrawnWithoutIt) {
