@@ -45,7 +45,11 @@ void ShowMoney(Game& g) {
 void ChooseSkin(Game& g) {
     if (g.RandomSkinEachRound) {
         // With no skins at all the draw could never succeed: fall back to the built-in list.
-        if (g.SkinCount < 1) UseBuiltInSkins(g, g.ProgramFolder);
+        // The switch stays on: only the skin menu turns it off.
+        if (g.SkinCount < 1) {
+            UseBuiltInSkins(g, g.ProgramFolder);
+            g.RandomSkinEachRound = true;
+        }
         const int n = std::min(g.SkinCount, kMaxSkins);
         const int r = DrawUntil(g.random(), n, [n](int v) { return v >= 1 && v <= n; });
         ApplySkin(g, r);

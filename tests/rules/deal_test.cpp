@@ -253,11 +253,15 @@ TEST_F(DealTest, RandomSkinsDrawFromTheListAndNeverHangWithoutOne) {
         EXPECT_LE(g.CurrentSkin, 7);
         EXPECT_EQ(view.at(Ctl::Decoration, 0).visible, g.CurrentSkin >= 6);
     }
+    SeededRandom r(31);
+    g.setRandom(r);
     g.SkinCount = 0; // no skins at all: the built-in list stands in
     StartNewRound(g);
     EXPECT_EQ(g.SkinCount, 7);
     EXPECT_GE(g.CurrentSkin, 1);
     EXPECT_LE(g.CurrentSkin, 7);
+    // Only the skin menu switches random skins off.
+    EXPECT_TRUE(g.RandomSkinEachRound);
 }
 
 TEST_F(DealTest, TheTestDealHoldsEveryCardOnce) {
