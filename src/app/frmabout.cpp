@@ -1,5 +1,6 @@
 #include "app/frmabout.h"
 
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -85,18 +86,24 @@ QPixmap ProgramPicture() {
                  c.red);
         p.restore();
     }
+    // The name as large as fits beside the cards.
+    const QRectF titleBox(150, 30, 152, 50);
     QFont title(QStringLiteral("DejaVu Serif"));
-    title.setPixelSize(34);
     title.setBold(true);
+    for (int px = 34; px > 12; --px) {
+        title.setPixelSize(px);
+        if (QFontMetricsF(title).horizontalAdvance(QStringLiteral("Korvanta")) <= titleBox.width())
+            break;
+    }
     p.setFont(title);
     p.setPen(QColor(0, 0, 0, 120));
-    p.drawText(QRectF(168, 32, 140, 50), Qt::AlignCenter, QStringLiteral("Korvanta"));
+    p.drawText(titleBox.translated(2, 2), Qt::AlignCenter, QStringLiteral("Korvanta"));
     p.setPen(QColor(240, 205, 90));
-    p.drawText(QRectF(166, 30, 140, 50), Qt::AlignCenter, QStringLiteral("Korvanta"));
+    p.drawText(titleBox, Qt::AlignCenter, QStringLiteral("Korvanta"));
     QFont sub = SansFont(10);
     p.setFont(sub);
     p.setPen(Qt::white);
-    p.drawText(QRectF(166, 80, 140, 24), Qt::AlignCenter, QStringLiteral("ไพ่ดัมมี่  Version 1.30"));
+    p.drawText(QRectF(150, 80, 152, 24), Qt::AlignCenter, QStringLiteral("ไพ่ดัมมี่  Version 1.30"));
     return pm;
 }
 
