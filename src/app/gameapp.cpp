@@ -1,5 +1,6 @@
 #include "app/gameapp.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -74,7 +75,9 @@ void GameApp::wireTable() {
 
 void GameApp::start(const std::string& recordsFolder) {
     Main(game_, recordsFolder);
-    // The about box and the credits are loaded hidden before the table window.
+    // The about box and the credits are loaded hidden before the table window; they carry
+    // the table's icon.
+    QApplication::setWindowIcon(frm_.windowIcon());
     LoadFrmAbout();
     LoadFrmCredit();
     frm_.show();

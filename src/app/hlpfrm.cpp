@@ -6,6 +6,7 @@
 #include <QResizeEvent>
 
 #include "app/fonts.h"
+#include "app/mainfrm.h"
 #include "app/twips.h"
 #include "shell/help.h"
 
@@ -47,6 +48,12 @@ HlpFrm::HlpFrm(QWidget* table)
         PxRect(kHelpCloseLeft, kHelpCloseTop, kHelpCloseWidth, kHelpCloseHeight));
     cmdClose_->setCursor(Qt::PointingHandCursor);
     connect(cmdClose_, &QPushButton::clicked, this, &HlpFrm::cmdClose_Click);
+
+    // The table window's icon and hand cursor.
+    if (auto* frm = qobject_cast<MainFrm*>(table)) {
+        setWindowIcon(frm->windowIcon());
+        cmdClose_->setCursor(frm->handCursor());
+    }
 
     // Form_Load: the designed place, with the table window's Top.
     int top = Px(kHelpTop);

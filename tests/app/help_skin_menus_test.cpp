@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -96,6 +97,9 @@ TEST_F(HelpKeys, F1AndCtrlAOpenHelpAndAboutButNotDuringTheRoundEndDisplay) {
     press(Qt::Key_F1);
     ASSERT_TRUE(Shown(HlpFrmInstance()));
     HlpFrm* help = HlpFrmInstance();
+    EXPECT_EQ(help->pos().y(), frm.pos().y()); // the table's Top
+    EXPECT_EQ(help->cmdClose()->cursor().shape(), frm.handCursor().shape());
+    EXPECT_EQ(help->windowIcon().cacheKey(), frm.windowIcon().cacheKey());
     press(Qt::Key_A, Qt::ControlModifier);
     EXPECT_TRUE(Shown(FrmAboutInstance()));
 
