@@ -40,6 +40,8 @@ ScoreFrm::ScoreFrm(const HallOfFame& hall, QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::CustomizeWindowHint);
     setFixedSize(Px(6405), Px(4935));
+    // The game's own 32 x 32 icon (a dialog would otherwise show none).
+    if (parent != nullptr) setWindowIcon(parent->window()->windowIcon());
 
     auto* panel = new QLabel(this);
     panel->setObjectName(QStringLiteral("Picture1"));
@@ -69,6 +71,7 @@ ScoreFrm::ScoreFrm(const HallOfFame& hall, QWidget* parent) : QDialog(parent) {
 
     button_ = new ShellLabelButton(QStringLiteral("OK"), panel);
     button_->setGeometry(Px(4560), Px(4200), Px(945), Px(240));
+    button_->setFont(SansFont(9.75, true)); // the lists' face, not the other screens' 8.25
     button_->whitenOver(panel);
     connect(button_, &ShellLabelButton::clicked, this, &QDialog::accept);
 

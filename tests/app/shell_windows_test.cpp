@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QTimer>
 
+#include "app/fonts.h"
 #include "app/frmsplash1.h"
 #include "app/frmsplash3.h"
 #include "app/scorefrm.h"
@@ -148,6 +151,22 @@ TEST(ScoreFrm, ShowsBothListsAndClosesOnOk) {
     EXPECT_TRUE(dlg.isVisible());
     Click(dlg.button());
     EXPECT_FALSE(dlg.isVisible());
+}
+
+TEST(ScoreFrm, OkIsInTheListsFontBoldAndTheWindowHasTheGamesIcon) {
+    // Every label of the Hall of Fame, "OK" too, is in the 9.75-point face; "OK" is bold.
+    QWidget table;
+    QPixmap icon(32, 32);
+    icon.fill(Qt::darkGreen);
+    table.setWindowIcon(QIcon(icon));
+    ScoreFrm dlg(HallOfFame{}, &table);
+    const QFont ok = dlg.button()->font();
+    EXPECT_EQ(ok.pixelSize(), SansFont(9.75).pixelSize());
+    EXPECT_EQ(ok.pixelSize(), dlg.name(1)->font().pixelSize());
+    EXPECT_TRUE(ok.bold());
+    // A 32 x 32 window icon, as the table window's.
+    EXPECT_FALSE(dlg.windowIcon().isNull());
+    EXPECT_TRUE(dlg.windowIcon().availableSizes().contains(QSize(32, 32)));
 }
 
 } // namespace
