@@ -638,8 +638,16 @@ void MainFrm::createCardBacks() {
 
 void MainFrm::keyPressEvent(QKeyEvent* e) {
     const QString text = e->text();
-    if (!text.isEmpty() && text.at(0).unicode() < 256) {
-        emit keyPressed(text.at(0).unicode());
+    if (!text.isEmpty()) {
+        // Every key that types a character is a key press of the game, on a Thai keyboard too:
+        // a Thai letter counts as its Thai code page value, any other character as "?".
+        const int u = text.at(0).unicode();
+        int code = u;
+        if (u >= 0x0E01 && u <= 0x0E5B)
+            code = u - 0x0E00 + 0xA0;
+        else if (u >= 256)
+            code = '?';
+        emit keyPressed(code);
         return;
     }
     QMainWindow::keyPressEvent(e);

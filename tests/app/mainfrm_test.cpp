@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -226,6 +227,35 @@ TEST_F(MainFrmTest, TheTimersHaveTheirIntervalsAndOnlyTheBlinkRunsAtFirst) {
         EXPECT_EQ(t->interval(), c.interval);
         EXPECT_EQ(t->isActive(), c.active);
     }
+}
+
+TEST_F(MainFrmTest, EveryCharacterKeyReachesTheGameThaiLettersToo) {
+    // A key that types a character continues a finished round, whatever the keyboard layout: a
+    // Thai letter arrives as its Thai code page value, as on the original platform.
+    struct {
+        Qt::Key key;
+        const char* text;
+        int code;
+    } const cases[] = {{Qt::Key_7, "7", '7'},        {Qt::Key_Tab, "\t", 9},
+                       {Qt::Key_A, "a", 'a'},        {Qt::Key_unknown, "ก", 0xA1},
+                       {Qt::Key_unknown, "๙", 0xF9}, {Qt::Key_unknown, "ж", '?'}};
+    for (const auto& c : cases) {
+        int got = -1;
+        const auto link =
+            QObject::connect(&frm, &MainFrm::keyPressed, [&got](int code) { got = code; });
+        QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier, QString::fromUtf8(c.text));
+        QCoreApplication::sendEvent(&frm, &press);
+        QObject::disconnect(link);
+        EXPECT_EQ(got, c.code) << c.text;
+    }
+    // A key that types nothing (an arrow) is no key press of the game.
+    int got = -1;
+    const auto link =
+        QObject::connect(&frm, &MainFrm::keyPressed, [&got](int code) { got = code; });
+    QKeyEvent arrow(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QCoreApplication::sendEvent(&frm, &arrow);
+    QObject::disconnect(link);
+    EXPECT_EQ(got, -1);
 }
 
 TEST_F(MainFrmTest, MenusCarryTheirCaptionsAndShortcuts) {
