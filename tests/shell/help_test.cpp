@@ -79,6 +79,49 @@ TEST(HelpText, BlocksStandInTheirOrderWithUnderlinedHeadings) {
     EXPECT_GT(Find(lines, "\t3.1 ", rules), rules); // sub-items indented with a tab
 }
 
+// The lines of rule k of the rules block: from "*  k. " up to the next rule or the notes.
+std::string RuleText(const std::vector<std::string>& lines, int k) {
+    const int rules = FindLine(lines, "*  กติกาการเล่น");
+    const int notes = FindLine(lines, "*  หมายเหตุ");
+    const int at = Find(lines, "*  " + std::to_string(k) + ". ", rules);
+    std::string text;
+    for (int i = at; i >= 0 && i < notes; ++i) {
+        if (i > at && lines[i].rfind("*  ", 0) == 0 && lines[i].size() > 3 && lines[i][3] >= '1' &&
+            lines[i][3] <= '9')
+            break;
+        text += lines[i] + "\n";
+    }
+    return text;
+}
+
+// Each rule says what this game does, where a looser wording would state another game.
+TEST(HelpText, RulesStateWhatThisGameDoes) {
+    struct Case {
+        int rule;
+        const char* says;
+        const char* neverSays;
+        const char* why;
+    };
+    const Case cases[] = {
+        {3, "ต้องเกิดกับไพ่ในมือ 2 ใบ หรือกับไพ่ในมือ 1 ใบ", "(หรือกับไพ่ที่เก็บมาด้วยกัน)",
+         "the chosen pile card melds with at least one hand card, never with pile cards alone"},
+        {4, "เมื่อเปิดมือแล้ว", nullptr, "only a seat that has opened lays cards off"},
+        {4, "ผู้ทิ้งไม่ต้องจ่ายค่าปรับเอง", "ถูกปรับครั้งละ",
+         "the fines make a pot for the leader; nobody's money pays them"},
+        {5, "ยังไม่เคยเก็บไพ่ในวงก่อนตานั้น", nullptr,
+         "taking the pile and knocking in the same turn is still a dark knock"},
+        {6, "ใบนั้นใบเดียว", nullptr, "a fool only when the knocker took the fresh discard alone"},
+    };
+    const auto lines = HelpLines();
+    for (const Case& c : cases) {
+        const std::string rule = RuleText(lines, c.rule);
+        EXPECT_NE(rule.find(c.says), std::string::npos) << c.why << "\n" << rule;
+        if (c.neverSays) {
+            EXPECT_EQ(rule.find(c.neverSays), std::string::npos) << c.why;
+        }
+    }
+}
+
 TEST(HelpText, NotesListEveryRunFromTwoThreeFourToQueenKingAce) {
     const std::string& t = HelpText();
     const std::size_t notes = t.find("หมายเหตุ");
