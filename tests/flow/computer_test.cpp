@@ -469,6 +469,33 @@ TEST(CheckKnock4, ThreeTriplesAndThreeLayOffCombinations) {
         CheckKnock4);
 }
 
+TEST(CheckKnock4, TheQuickMeldFilterNeverChangesAnAnswer) {
+    // The searches skip triples that can form no meld before asking the rules. A hand a, b, c, c
+    // knocks exactly when a, b, c meld (the other two triples hold c twice), so every triple is
+    // checked against the rules themselves: on a computer's and on the user's turn, with the
+    // stock on both sides of the computer's run refusal.
+    for (int player : {2, 4})
+        for (int stock : {2, 3}) {
+            Game g;
+            g.CurrentPlayer = player;
+            g.Players[kTable].HandCount = stock;
+            g.Players[2].HandCount = 4;
+            int mismatches = 0;
+            for (int a = 1; a <= 52; ++a)
+                for (int b = 1; b <= 52; ++b)
+                    for (int c = 1; c <= 52; ++c) {
+                        g.Players[2].Hand = {};
+                        g.Players[2].Hand[1] = a;
+                        g.Players[2].Hand[2] = b;
+                        g.Players[2].Hand[3] = c;
+                        g.Players[2].Hand[4] = c;
+                        CheckKnock4(g, 2);
+                        if (g.CanKnock != IsMeld(g, a, b, c)) ++mismatches;
+                    }
+            EXPECT_EQ(mismatches, 0) << "player " << player << ", stock " << stock;
+        }
+}
+
 // ---------------------------------------------------------------------------------------------
 
 struct DiscardTable {
