@@ -175,17 +175,7 @@ void UserTurn(Game& g) {
     for (int i = 1; i <= std::min(table.FaceUpCount, kHandMax); ++i)
         v.setEnabled(Ctl::CardFace, table.FaceUp[i], true);
 
-    g.DiscardHandPos = 0;
-    g.TakenPileCard = 0;
-    g.MeldPickCount = 0;
-    g.PileCountAtTurnStart = table.FaceUpCount;
-    g.PlayMenuEnabled = false;
-    g.CanDrawStock = true;
-    g.CanTakePile = true;
-    g.TookFromPile = false;
-    g.ArrangeMode = false;
-    g.DiscardMode = false;
-    g.SwapPending = false;
+    OpenUserTurn(g);
 
     v.setMenuEnabled(Menu::PlayShow, 0, g.Players[kUser].PlayedFromPile);
     Status(g, kUserHint);
@@ -262,6 +252,20 @@ void ComputerTurn(Game& g, int seat) {
 }
 
 } // namespace
+
+void OpenUserTurn(Game& g) {
+    g.DiscardHandPos = 0;
+    g.TakenPileCard = 0;
+    g.MeldPickCount = 0;
+    g.PileCountAtTurnStart = g.Players[kTable].FaceUpCount;
+    g.PlayMenuEnabled = false;
+    g.CanDrawStock = true;
+    g.CanTakePile = true;
+    g.TookFromPile = false;
+    g.ArrangeMode = false;
+    g.DiscardMode = false;
+    g.SwapPending = false;
+}
 
 void FillChatLines(Game& g) {
     for (int row = 0; row < 2; ++row)

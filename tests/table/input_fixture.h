@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/turn.h"
 #include "rules/game.h"
 #include "support/fake_seam.h"
 #include "table/input.h"
@@ -65,19 +66,7 @@ class UserTurn : public ::testing::Test {
     }
 
     // The user's turn as the turn loop opens it.
-    void OpenTurn() {
-        g.PileCountAtTurnStart = g.Players[kTable].FaceUpCount;
-        g.DiscardHandPos = 0;
-        g.TakenPileCard = 0;
-        g.MeldPickCount = 0;
-        g.PlayMenuEnabled = false;
-        g.CanDrawStock = true;
-        g.CanTakePile = true;
-        g.TookFromPile = false;
-        g.ArrangeMode = false;
-        g.DiscardMode = false;
-        g.SwapPending = false;
-    }
+    void OpenTurn() { OpenUserTurn(g); }
     // After the draw: the play menu is open to him.
     void AfterDraw() {
         OpenTurn();

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "flow/turn.h"
 #include "rules/melds.h"
 #include "rules/moves.h"
 #include "shared/cards.h"
@@ -75,21 +76,6 @@ void DealRandomTable(Game& g, Random& r) {
     }
     g.CurRound = 1;
     g.CurrentPlayer = kUser;
-}
-
-void OpenUserTurn(Game& g) {
-    g.PileCountAtTurnStart = g.Players[kTable].FaceUpCount;
-    g.DiscardHandPos = 0;
-    g.TakenPileCard = 0;
-    g.TakePilePos = 0;
-    g.MeldPickCount = 0;
-    g.PlayMenuEnabled = false;
-    g.CanDrawStock = true;
-    g.CanTakePile = true;
-    g.TookFromPile = false;
-    g.ArrangeMode = false;
-    g.DiscardMode = false;
-    g.SwapPending = false;
 }
 
 TEST(UserPlayerTest, AnyTurnKeepsEveryCardInOnePlace) {
