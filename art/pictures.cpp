@@ -158,6 +158,26 @@ void SuitPath(QPainterPath& path, int suit, QPointF c, double s) {
     }
 }
 
+// Three cards fanned about a point below them, each turned `step` degrees from the next: the
+// spade on the left, then the heart and the diamond.
+void CardFan(QPainter& p, QPointF pivot, double step, const QRectF& card, double corner,
+             const QColor& face, const QPen& edge, double suitSize) {
+    for (int k = 0; k < 3; ++k) {
+        p.save();
+        p.translate(pivot);
+        p.rotate(-step + k * step);
+        p.setBrush(face);
+        p.setPen(edge);
+        p.drawRoundedRect(card, corner, corner);
+        QPainterPath suit;
+        SuitPath(suit, 3 - k, card.center(), suitSize);
+        p.setPen(Qt::NoPen);
+        p.setBrush(k == 0 ? QColor(20, 20, 20) : QColor(200, 30, 30));
+        p.drawPath(suit);
+        p.restore();
+    }
+}
+
 } // namespace
 
 QImage GreenBaize() {
@@ -673,21 +693,8 @@ QImage Decoration() {
     p.setBrush(QColor(240, 204, 110));
     p.drawPolygon(diamond);
     // A small fan of cards in the very corner, above the labels.
-    for (int k = 0; k < 3; ++k) {
-        p.save();
-        p.translate(158, 50);
-        p.rotate(-28 + k * 28);
-        const QRectF card(-11, -44, 22, 31);
-        p.setBrush(QColor(252, 250, 240, 235));
-        p.setPen(QPen(QColor(150, 120, 60), 0.9));
-        p.drawRoundedRect(card, 2.5, 2.5);
-        QPainterPath suit;
-        SuitPath(suit, k == 0 ? 3 : (k == 1 ? 2 : 1), card.center(), 11);
-        p.setPen(Qt::NoPen);
-        p.setBrush(k == 0 ? QColor(20, 20, 20) : QColor(200, 30, 30));
-        p.drawPath(suit);
-        p.restore();
-    }
+    CardFan(p, QPointF(158, 50), 28, QRectF(-11, -44, 22, 31), 2.5, QColor(252, 250, 240, 235),
+            QPen(QColor(150, 120, 60), 0.9), 11);
     return img;
 }
 
@@ -735,21 +742,8 @@ QImage WindowIcon() {
     QImage img = Transparent(32, 32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    for (int k = 0; k < 3; ++k) {
-        p.save();
-        p.translate(16, 28);
-        p.rotate(-24 + k * 24);
-        const QRectF card(-8, -25, 16, 22);
-        p.setBrush(QColor(252, 250, 240));
-        p.setPen(QPen(QColor(60, 60, 60), 1));
-        p.drawRoundedRect(card, 2, 2);
-        QPainterPath suit;
-        SuitPath(suit, k == 1 ? 2 : (k == 0 ? 3 : 1), card.center(), 10);
-        p.setPen(Qt::NoPen);
-        p.setBrush(k == 0 ? QColor(20, 20, 20) : QColor(200, 30, 30));
-        p.drawPath(suit);
-        p.restore();
-    }
+    CardFan(p, QPointF(16, 28), 24, QRectF(-8, -25, 16, 22), 2, QColor(252, 250, 240),
+            QPen(QColor(60, 60, 60), 1), 10);
     return img;
 }
 
