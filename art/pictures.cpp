@@ -178,6 +178,17 @@ void CardFan(QPainter& p, QPointF pivot, double step, const QRectF& card, double
     }
 }
 
+// A panel's title band across its top, shaded from `top` to `bottom`, with a rule under it.
+void TitleBand(QPainter& p, double width, double height, const QColor& top, const QColor& bottom,
+               const QColor& rule) {
+    QLinearGradient band(0, 0, 0, height);
+    band.setColorAt(0, top);
+    band.setColorAt(1, bottom);
+    p.fillRect(QRectF(0, 0, width, height), band);
+    p.setPen(QPen(rule, 2));
+    p.drawLine(QPointF(0, height + 1), QPointF(width, height + 1));
+}
+
 } // namespace
 
 QImage GreenBaize() {
@@ -573,12 +584,7 @@ QImage SummaryPanel() {
         g.setColorAt(0, QColor(252, 244, 220));
         g.setColorAt(1, QColor(232, 216, 178));
         p.fillRect(img.rect(), g);
-        QLinearGradient band(0, 0, 0, 40);
-        band.setColorAt(0, QColor(120, 30, 24));
-        band.setColorAt(1, QColor(84, 18, 14));
-        p.fillRect(QRectF(0, 0, 399, 40), band);
-        p.setPen(QPen(QColor(200, 160, 80), 2));
-        p.drawLine(QPointF(0, 41), QPointF(399, 41));
+        TitleBand(p, 399, 40, QColor(120, 30, 24), QColor(84, 18, 14), QColor(200, 160, 80));
         p.setPen(QPen(QColor(150, 120, 70, 70), 1));
         for (int y = 70; y < 190; y += 24)
             p.drawLine(QPointF(24, y + 14), QPointF(375, y + 14));
@@ -605,12 +611,8 @@ QImage ScoreBookPanel() {
         g.setColorAt(0, QColor(24, 70, 44));
         g.setColorAt(1, QColor(10, 40, 26));
         p.fillRect(img.rect(), g);
-        QLinearGradient band(0, 0, 0, 44);
-        band.setColorAt(0, QColor(40, 26, 14));
-        band.setColorAt(1, QColor(22, 14, 8));
-        p.fillRect(QRectF(0, 0, 407, 44), band);
+        TitleBand(p, 407, 44, QColor(40, 26, 14), QColor(22, 14, 8), QColor(214, 176, 92));
         p.setPen(QPen(QColor(214, 176, 92), 2));
-        p.drawLine(QPointF(0, 45), QPointF(407, 45));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(1, 1, 405, 199));
         p.setPen(QPen(QColor(214, 176, 92, 100), 1));
