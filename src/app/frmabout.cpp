@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "app/colours.h"
 #include "app/fonts.h"
 #include "app/frmcredit.h"
 #include "app/twips.h"
@@ -18,10 +19,6 @@ namespace korvanta {
 namespace {
 
 QPointer<FrmAbout> gFrmAbout;
-
-QColor FromBgr(std::uint32_t bgr) {
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, std::uint32_t bgr,
                   bool underline = false) {

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QShowEvent>
 
+#include "app/colours.h"
 #include "app/fonts.h"
 #include "app/twips.h"
 
@@ -11,10 +12,6 @@ namespace korvanta {
 namespace {
 
 QPointer<FrmCredit> gFrmCredit;
-
-QColor FromBgr(std::uint32_t bgr) {
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
 
 // A double ampersand stands for one ampersand on screen.
 QString Shown(const std::string& caption) {

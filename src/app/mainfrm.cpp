@@ -58,11 +58,6 @@ void SetFore(QWidget* w, const QColor& c) {
     w->setPalette(pal);
 }
 
-QColor FromBgr(std::uint32_t bgr) {
-    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-                  static_cast<int>((bgr >> 16) & 0xFF));
-}
-
 MainFrm::MainFrm(const QString& pictureFolder, QWidget* parent)
     : QMainWindow(parent), folder_(pictureFolder) {
     setObjectName(QStringLiteral("mainFrm"));

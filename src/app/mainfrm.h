@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/cardart.h"
+#include "app/colours.h"
 #include "app/controls.h"
 #include "shared/seam.h"
 
@@ -97,8 +98,5 @@ class MainFrm : public QMainWindow {
 
 // Sets a label's text colour, the same whether it is enabled or not.
 void SetFore(QWidget* w, const QColor& c);
-
-// A colour as the design writes it (&HBBGGRR).
-QColor FromBgr(std::uint32_t bgr);
 
 } // namespace korvanta
