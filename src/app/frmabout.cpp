@@ -2,17 +2,16 @@
 
 #include <QFontMetricsF>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QScreen>
 
 #include "app/colours.h"
 #include "app/fonts.h"
 #include "app/frmcredit.h"
+#include "app/placement.h"
 #include "app/twips.h"
 
 namespace korvanta {
@@ -138,11 +137,7 @@ FrmAbout::FrmAbout(QWidget* parent)
     connect(cmdCredit_, &QPushButton::clicked, this, &FrmAbout::cmdCredit_Click);
     connect(cmdOK_, &QPushButton::clicked, this, &FrmAbout::cmdOK_Click);
 
-    // Centred on the screen.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - rect().center());
-    }
+    CentreOnScreen(this);
 }
 
 void FrmAbout::cmdOK_Click() {

@@ -1,13 +1,12 @@
 #include "app/frmsplash1.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
-#include <QScreen>
 #include <QTimer>
 
 #include "app/fonts.h"
+#include "app/placement.h"
 #include "app/shellart.h"
 #include "app/shellbutton.h"
 
@@ -94,8 +93,7 @@ FrmSplash1::FrmSplash1(const OpeningScreen& screen, QWidget* parent) : QDialog(p
     Splash1_Load(step_, screen);
     render();
 
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
 }
 
 void FrmSplash1::showModal(const OpeningScreen& screen, QWidget* parent) {

@@ -1,12 +1,11 @@
 #include "app/frmsplash2.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
-#include <QScreen>
 #include <utility>
 
+#include "app/placement.h"
 #include "app/shellart.h"
 #include "app/shellbutton.h"
 
@@ -122,8 +121,7 @@ FrmSplash2::FrmSplash2(std::function<void()> onContinue, QWidget* parent)
 
     setTexts(StatisticsScreen{});
 
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
 }
 
 QLabel* FrmSplash2::cell(int row, int seat) const {

@@ -1,12 +1,11 @@
 #include "app/frmsplash3.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
-#include <QScreen>
 #include <QTimer>
 
+#include "app/placement.h"
 #include "app/shellart.h"
 #include "app/shellbutton.h"
 
@@ -50,8 +49,7 @@ FrmSplash3::FrmSplash3(bool won, bool lost, QWidget* parent) : QDialog(parent) {
     render();
     timer_->start();
 
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
 }
 
 bool FrmSplash3::showModal(bool won, bool lost, QWidget* parent) {

@@ -1,12 +1,11 @@
 #include "app/scorefrm.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
-#include <QScreen>
 
 #include "app/fonts.h"
+#include "app/placement.h"
 #include "app/shellart.h"
 #include "app/shellbutton.h"
 
@@ -75,8 +74,7 @@ ScoreFrm::ScoreFrm(const HallOfFame& hall, QWidget* parent) : QDialog(parent) {
     button_->whitenOver(panel);
     connect(button_, &ShellLabelButton::clicked, this, &QDialog::accept);
 
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
 }
 
 void ScoreFrm::showModal(const HallOfFame& hall, QWidget* parent) {
