@@ -33,6 +33,21 @@ QString ElementName(const char* array, int index) {
     return QString::fromLatin1(array) + QLatin1Char('_') + QString::number(index);
 }
 
+// A panel's mouse moves and releases go to the game's handlers, in twips of the panel.
+using MouseHandler = void (*)(Game& g, int button, int shift, float x, float y);
+void WireMouse(TablePanel* panel, Game& g, MouseHandler onMove, MouseHandler onUp) {
+    QObject::connect(panel, &TablePanel::mouseMove, panel,
+                     [&g, onMove](Qt::MouseButtons b, Qt::KeyboardModifiers m, QPoint p) {
+                         onMove(g, static_cast<int>(b), static_cast<int>(m),
+                                static_cast<float>(p.x()), static_cast<float>(p.y()));
+                     });
+    QObject::connect(panel, &TablePanel::mouseUp, panel,
+                     [&g, onUp](Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint p) {
+                         onUp(g, static_cast<int>(b), static_cast<int>(m),
+                              static_cast<float>(p.x()), static_cast<float>(p.y()));
+                     });
+}
+
 } // namespace
 
 bool CreateScoreRowElement(MainFrm& frm, Ctl role, int index) {
@@ -69,33 +84,10 @@ void WireScoreBook(MainFrm& frm, Game& g) {
         if (auto* b = qobject_cast<QAbstractButton*>(frm.control(Ctl::ScoreScroll, i)))
             QObject::connect(b, &QAbstractButton::clicked, b, [&g, i] { Command2_Click(g, i); });
 
-    if (auto* book = qobject_cast<TablePanel*>(frm.control(Ctl::ScoreBook, 0))) {
-        QObject::connect(book, &TablePanel::mouseMove, book,
-                         [&g](Qt::MouseButtons b, Qt::KeyboardModifiers m, QPoint p) {
-                             picScrBrd_MouseMove(g, static_cast<int>(b), static_cast<int>(m),
-                                                 static_cast<float>(p.x()),
-                                                 static_cast<float>(p.y()));
-                         });
-        QObject::connect(book, &TablePanel::mouseUp, book,
-                         [&g](Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint p) {
-                             picScrBrd_MouseUp(g, static_cast<int>(b), static_cast<int>(m),
-                                               static_cast<float>(p.x()),
-                                               static_cast<float>(p.y()));
-                         });
-    }
-    if (auto* summary = qobject_cast<TablePanel*>(frm.control(Ctl::SummaryPanel, 0))) {
-        QObject::connect(summary, &TablePanel::mouseMove, summary,
-                         [&g](Qt::MouseButtons b, Qt::KeyboardModifiers m, QPoint p) {
-                             Picture1_MouseMove(g, static_cast<int>(b), static_cast<int>(m),
-                                                static_cast<float>(p.x()),
-                                                static_cast<float>(p.y()));
-                         });
-        QObject::connect(summary, &TablePanel::mouseUp, summary,
-                         [&g](Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint p) {
-                             Picture1_MouseUp(g, static_cast<int>(b), static_cast<int>(m),
-                                              static_cast<float>(p.x()), static_cast<float>(p.y()));
-                         });
-    }
+    if (auto* book = qobject_cast<TablePanel*>(frm.control(Ctl::ScoreBook, 0)))
+        WireMouse(book, g, picScrBrd_MouseMove, picScrBrd_MouseUp);
+    if (auto* summary = qobject_cast<TablePanel*>(frm.control(Ctl::SummaryPanel, 0)))
+        WireMouse(summary, g, Picture1_MouseMove, Picture1_MouseUp);
 }
 
 } // namespace korvanta
