@@ -3,6 +3,7 @@
 #include "table/input.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "rules/announce.h"
@@ -87,22 +88,25 @@ void LayUserMeld(Game& g) {
 using namespace input_detail;
 namespace txt = input_text;
 
-int UserHandPos(const Game& g, int card) {
-    const PlayerRec& user = g.Players[kUser];
-    const int n = std::clamp(user.HandCount, 0, kHandMax);
+namespace {
+
+// Where a card lies in a 1-based list of `count` cards; 0 when it is not there.
+int PosIn(const std::array<int, kHandMax + 1>& list, int count, int card) {
+    const int n = std::clamp(count, 0, kHandMax);
     if (!IsCard(card)) return 0;
     for (int i = 1; i <= n; ++i)
-        if (user.Hand[i] == card) return i;
+        if (list[i] == card) return i;
     return 0;
 }
 
+} // namespace
+
+int UserHandPos(const Game& g, int card) {
+    return PosIn(g.Players[kUser].Hand, g.Players[kUser].HandCount, card);
+}
+
 int PilePos(const Game& g, int card) {
-    const PlayerRec& pile = g.Players[kTable];
-    const int n = std::clamp(pile.FaceUpCount, 0, kHandMax);
-    if (!IsCard(card)) return 0;
-    for (int i = 1; i <= n; ++i)
-        if (pile.FaceUp[i] == card) return i;
-    return 0;
+    return PosIn(g.Players[kTable].FaceUp, g.Players[kTable].FaceUpCount, card);
 }
 
 void DeckCard_DblClick(Game& g, int /*index*/) {
