@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
+#include <QTransform>
+#include <algorithm>
 
 #include "shared/cards.h"
 
@@ -30,9 +32,59 @@ QPixmap FromDeck(QSvgRenderer& svg, const QString& id, QSize size) {
     return pm;
 }
 
+// The index column in the face's corner: the deck's pips start right of it.
+constexpr int kIndexLeft = 2;
+constexpr int kIndexWidth = 15;
+constexpr int kIndexRankTop = 2;
+
 const char* SuitSymbol(int card) {
     static const char* const kSymbols[4] = {"\u2663", "\u2666", "\u2665", "\u2660"};
     return kSymbols[SuitOf(card)];
+}
+
+// The corner index, rank above suit, in the top-left corner and upside down in the bottom-right.
+// The rank's ink ends above row kIndexRankBottom so that it stays readable where the round-end
+// columns and the laid cards overlap at 200 twips (13 pixels); the deck's own index is taller
+// and would be cut off there, so it is painted over.
+void DrawIndex(QPainter& p, int card, const QColor& paper) {
+    const bool red = SuitOf(card) == 1 || SuitOf(card) == 2;
+    const QColor ink = red ? QColor(220, 0, 0) : Qt::black;
+    const QString rank = QString::fromStdString(RankText(card));
+    const QString suit = QString::fromUtf8(SuitSymbol(card));
+    for (int corner = 0; corner < 2; ++corner) {
+        p.save();
+        if (corner == 1) {
+            // Upside down about the face's centre.
+            p.translate(kFaceSize.width(), kFaceSize.height());
+            p.rotate(180);
+        }
+        p.fillRect(QRect(kIndexLeft, 4, kIndexWidth, 34), paper);
+        QFont f(QStringLiteral("DejaVu Sans Condensed"));
+        f.setBold(true);
+        f.setPixelSize(13);
+        QPainterPath r;
+        r.addText(0, 0, f, rank);
+        QRectF box = r.boundingRect();
+        // Squeeze "10" into the index column; centre every rank over the suit.
+        const double sx = std::min(1.0, (kIndexWidth - 1) / box.width());
+        const double sy = (kIndexRankBottom - kIndexRankTop) / box.height();
+        QTransform t;
+        t.translate(kIndexLeft + (kIndexWidth - box.width() * sx) / 2.0 - box.left() * sx,
+                    kIndexRankTop - box.top() * sy);
+        t.scale(sx, sy);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        p.drawPath(t.map(r));
+        QFont sf(QStringLiteral("DejaVu Sans"));
+        sf.setPixelSize(14);
+        QPainterPath s;
+        s.addText(0, 0, sf, suit);
+        box = s.boundingRect();
+        p.drawPath(s.translated(kIndexLeft + (kIndexWidth - box.width()) / 2.0 - box.left(),
+                                kIndexRankBottom + 6 - box.top()));
+        p.restore();
+    }
 }
 
 // A face with the rank and the suit, for a machine without the deck.
@@ -46,16 +98,21 @@ QPixmap PlainFace(int card) {
     const bool red = SuitOf(card) == 1 || SuitOf(card) == 2;
     p.setPen(red ? QColor(200, 0, 0) : Qt::black);
     QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(13);
-    f.setBold(true);
-    p.setFont(f);
-    const QString corner = QString::fromStdString(RankText(card)) + QLatin1Char('\n') +
-                           QString::fromUtf8(SuitSymbol(card));
-    p.drawText(QRect(3, 2, 24, 32), Qt::AlignLeft | Qt::AlignTop, corner);
     f.setPixelSize(30);
     p.setFont(f);
-    p.drawText(QRect(0, 20, kFaceSize.width(), 60), Qt::AlignCenter,
+    p.drawText(QRect(0, 20, kFaceSize.width(), 44), Qt::AlignCenter,
                QString::fromUtf8(SuitSymbol(card)));
+    DrawIndex(p, card, Qt::white);
+    return pm;
+}
+
+// A face of the deck with the compact index over the deck's own.
+QPixmap DeckFace(QSvgRenderer& svg, const QString& id, int card) {
+    QPixmap pm = FromDeck(svg, id, kFaceSize);
+    // The paper's colour beside the index, between it and the pips.
+    const QColor paper = pm.toImage().pixelColor(kIndexLeft + 1, 42);
+    QPainter p(&pm);
+    DrawIndex(p, card, paper);
     return pm;
 }
 
@@ -109,8 +166,7 @@ CardArt DrawCardArt(const QString& deckFile) {
     art.fromDeck = haveDeck;
     for (int c = 1; c <= kCards; ++c) {
         const QString id = DeckElement(c);
-        art.faces[c] =
-            haveDeck && svg.elementExists(id) ? FromDeck(svg, id, kFaceSize) : PlainFace(c);
+        art.faces[c] = haveDeck && svg.elementExists(id) ? DeckFace(svg, id, c) : PlainFace(c);
     }
     art.back = haveDeck && svg.elementExists(QStringLiteral("back"))
                    ? FromDeck(svg, QStringLiteral("back"), kBackSize)

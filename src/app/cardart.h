@@ -13,6 +13,9 @@ struct CardArt {
     bool fromDeck = false; // drawn from the SVG deck
 };
 
+// The rank of the corner index ends above this row: it shows where faces overlap by 200 twips.
+constexpr int kIndexRankBottom = 12;
+
 // The deck's file; the default is the svg-nicu-white deck of the KDE card data.
 QString DefaultDeckFile();
 // The SVG element that draws a card: "2_club" ... "king_spade", "1_club" for the ace.

@@ -54,7 +54,32 @@ void TableControl::fitFont() {
     setFont(f);
 }
 
+void TableControl::setHalo(bool on) {
+    halo_ = on;
+    update();
+}
+
+QColor HaloColour(const QColor& text) {
+    // The ink's brightness as the eye sees it: pure red and blue count as dark, yellow and
+    // green as light.
+    const int luma = (299 * text.red() + 587 * text.green() + 114 * text.blue()) / 1000;
+    return luma >= 128 ? QColor(0, 0, 0, 160) : QColor(255, 255, 255, 190);
+}
+
 void TableControl::paintEvent(QPaintEvent* event) {
+    if (picture_.isNull() && halo_ && !text().isEmpty() && !autoFillBackground()) {
+        QPainter p(this);
+        const QColor ink = palette().color(foregroundRole());
+        const QRect box = contentsRect();
+        const int flags = static_cast<int>(alignment()) | Qt::TextSingleLine;
+        p.setFont(font());
+        p.setPen(HaloColour(ink));
+        for (const QPoint d : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
+            p.drawText(box.translated(d), flags, text());
+        p.setPen(ink);
+        p.drawText(box, flags, text());
+        return;
+    }
     if (picture_.isNull()) {
         QLabel::paintEvent(event);
         return;

@@ -8,6 +8,9 @@
 
 namespace korvanta {
 
+// The halo around a text drawn on a picture: dark around light ink, light around dark ink.
+QColor HaloColour(const QColor& text);
+
 // A picture or a text on the table. A picture is drawn stretched to the control and looks the
 // same when the control is disabled (a disabled card only stops answering the mouse).
 class TableControl : public QLabel {
@@ -24,6 +27,10 @@ class TableControl : public QLabel {
     // A control of fixed size draws a text too wide for it in a smaller size of its font, so
     // the whole text shows (never below a legible size).
     void setShrinkToFit(bool on);
+    // A text drawn straight on a skin's picture gets a thin halo of the opposite lightness, so
+    // it reads on light and dark pictures alike; its own colour stays.
+    void setHalo(bool on);
+    bool halo() const { return halo_; }
 
   signals:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint twips);
@@ -43,6 +50,7 @@ class TableControl : public QLabel {
     QPixmap picture_;
     bool autoSize_ = false;
     bool shrink_ = false;
+    bool halo_ = false;
     QFont designFont_;
     bool afterDouble_ = false; // the release that ends a double-click is no click
     void fitFont();

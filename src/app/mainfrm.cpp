@@ -138,6 +138,8 @@ TableControl* MainFrm::addLabel(QWidget* parent, const QString& name, Ctl role, 
     l->setObjectName(name);
     l->setGeometry(PxRect(r.x(), r.y(), r.width(), r.height()));
     l->setMouseTracking(true);
+    // Texts on the table and in the status strip lie on the skin's picture.
+    l->setHalo(parent == surface_ || parent->objectName() == QStringLiteral("Picture3"));
     if (role != Ctl::Window) registerControl(role, index, l);
     return l;
 }
@@ -379,7 +381,7 @@ void MainFrm::buildScoreBook() {
 
     TablePanel* rows =
         addPanel(book, QStringLiteral("Picture5"), Ctl::ScoreRows, 0, QRect(360, 1060, 4815, 1215));
-    rows->setBackColor(QColor(0xAB, 0xAB, 0xAB));
+    rows->setBackColor(FromBgr(0x808080));
     static const char* const kTemplates[5] = {"Label31", "Label32", "Label33", "Label34",
                                               "Label35"};
     static constexpr Ctl kRowRoles[5] = {Ctl::ScoreRowRound, Ctl::ScoreRowSeat1, Ctl::ScoreRowSeat2,

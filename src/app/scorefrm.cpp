@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 
 #include "app/fonts.h"
@@ -45,8 +46,18 @@ ScoreFrm::ScoreFrm(const HallOfFame& hall, QWidget* parent) : QDialog(parent) {
     auto* panel = new QLabel(this);
     panel->setObjectName(QStringLiteral("Picture1"));
     panel->setGeometry(Px(120), Px(120), Px(6165), Px(4725));
-    panel->setPixmap(
-        SplashBackground(Px(6165), Px(4725), QColor(0xFF, 0xF4, 0xD0), QColor(0xE8, 0xC8, 0x80)));
+    QPixmap background =
+        SplashBackground(Px(6165), Px(4725), QColor(0xFF, 0xF4, 0xD0), QColor(0xE8, 0xC8, 0x80));
+    {
+        // A dark plaque under the "OK" button: its white (and, under the mouse, red) text does
+        // not read on the light paper.
+        QPainter p(&background);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0xC8, 0x96, 0x3C), 1.5));
+        p.setBrush(QColor(0x40, 0x24, 0x0E));
+        p.drawRoundedRect(QRectF(Px(4560) - 4, Px(4200) - 3, Px(945) + 8, Px(240) + 6), 6, 6);
+    }
+    panel->setPixmap(background);
 
     const QColor red(0xFF, 0, 0), blue(0, 0, 0xFF);
     Text(panel, 720, 1200, QString::fromUtf8("เงินที่ได้สูงสุด"), blue, true);

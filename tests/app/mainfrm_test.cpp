@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <QTransform>
 
 #include "app/fonts.h"
 #include "app/mainfrm.h"
@@ -21,6 +22,7 @@
 #include "app/twips.h"
 #include "rules/deal.h"
 #include "shared/cards.h"
+#include "support/contrast.h"
 #include "table/skin.h"
 
 namespace korvanta {
@@ -394,6 +396,38 @@ TEST_F(MainFrmTest, TheTextsTheGameWritesFitTheirFixedControls) {
               AngsanaFont(14.25).pixelSize());
 }
 
+// Texts lying on the skin's picture (the table and the status strip) get a halo that they read
+// on, dark or light; texts on the panels' own opaque pictures need none.
+TEST_F(MainFrmTest, TextsOnTheSkinHaveAHaloTheyReadOn) {
+    int halos = 0;
+    for (TableControl* l : frm.findChildren<TableControl*>()) {
+        SCOPED_TRACE(l->objectName().toStdString());
+        const QString parent = l->parentWidget()->objectName();
+        const bool onSkin = l->parentWidget() == frm.surface() || parent == "Picture3";
+        EXPECT_EQ(l->halo(), onSkin);
+        if (!l->halo()) continue;
+        ++halos;
+        const QColor ink = l->palette().color(QPalette::WindowText);
+        QColor halo = HaloColour(ink);
+        halo.setAlpha(255);
+        EXPECT_GE(testing::Contrast(ink, halo), 3.5) << ink.name().toStdString();
+    }
+    EXPECT_GT(halos, 0);
+    // Drawn: a red tag over black shows its light halo beside the letters.
+    auto* tag = qobject_cast<TableControl*>(named("Label7_1"));
+    tag->setText(QStringLiteral("IIII"));
+    tag->show();
+    QPixmap shot(tag->size());
+    shot.fill(Qt::black);
+    tag->render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);
+    const QImage img = shot.toImage();
+    bool light = false;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            light = light || testing::Luminance(img.pixelColor(x, y)) > 0.5;
+    EXPECT_TRUE(light);
+}
+
 class DealShownTest : public MainFrmTest {
   protected:
     Game g;
@@ -512,6 +546,31 @@ TEST(CardPictures, ComeFromTheDeckOrArePlainlyDrawnWithoutIt) {
     EXPECT_EQ(DeckElement(13), QStringLiteral("1_club"));
     EXPECT_EQ(DeckElement(50), QStringLiteral("queen_spade"));
     EXPECT_EQ(DeckElement(35), QStringLiteral("10_heart"));
+}
+
+// Where faces overlap by 200 twips only their top 13 rows show: the rank must lie there whole,
+// with paper below it, or a Q reads as an O and a J as an I.
+TEST(CardPictures, TheRankLiesWholeInTheTopThirteenRows) {
+    const auto inkRows = [](const QImage& img, int top, int bottom) {
+        const QColor paper = img.pixelColor(3, 42);
+        int ink = 0;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = 2; x <= 16; ++x)
+                ink += testing::Contrast(img.pixelColor(x, y), paper) > 1.5 ? 1 : 0;
+        return ink;
+    };
+    for (const QString& deck : {DefaultDeckFile(), QStringLiteral("/nonexistent/deck.svgz")}) {
+        const CardArt art = DrawCardArt(deck);
+        for (int c = 1; c <= kCards; ++c) {
+            SCOPED_TRACE(c);
+            const QImage img = art.faces[c].toImage();
+            EXPECT_GT(inkRows(img, 2, kIndexRankBottom), 10) << "the rank is drawn";
+            EXPECT_EQ(inkRows(img, 13, 15), 0) << "nothing of it runs below row 12";
+            // Upside down in the opposite corner.
+            const QImage turned = img.transformed(QTransform().rotate(180));
+            EXPECT_EQ(inkRows(turned, 13, 15), 0);
+        }
+    }
 }
 
 TEST(Pictures, EveryBackgroundIsAsLargeAsTheTable) {

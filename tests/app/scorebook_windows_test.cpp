@@ -16,6 +16,7 @@
 #include "flow/settlement.h"
 #include "rules/game.h"
 #include "shell/stats.h"
+#include "support/contrast.h"
 #include "table/scorebook.h"
 
 namespace korvanta {
@@ -65,6 +66,19 @@ TEST_F(ScoreBookWindowTest, RowsAreCopiesOfTheirTemplatesInTheViewport) {
     EXPECT_EQ(frm.control(Ctl::ScoreRowSeat2, 1), nullptr);
     EXPECT_EQ(rows->findChild<TableControl*>(QStringLiteral("Label33_1")), nullptr);
     EXPECT_NE(rows->findChild<TableControl*>(QStringLiteral("Label33_0")), nullptr);
+}
+
+TEST_F(ScoreBookWindowTest, TheRowTextReadsOnItsViewport) {
+    // Cyan rows on the viewport's workspace grey: a light grey would wash them out.
+    auto* rows = qobject_cast<TablePanel*>(frm.control(Ctl::ScoreRows, 0));
+    ASSERT_NE(rows, nullptr);
+    for (const char* name : {"Label31_0", "Label32_0", "Label33_0", "Label34_0", "Label35_0"}) {
+        auto* tmpl = rows->findChild<TableControl*>(QString::fromLatin1(name));
+        ASSERT_NE(tmpl, nullptr) << name;
+        EXPECT_GE(testing::Contrast(tmpl->palette().color(QPalette::WindowText), rows->backColor()),
+                  3.0)
+            << name;
+    }
 }
 
 TEST_F(ScoreBookWindowTest, TheScrollButtonsAndHotSpotsReachTheGame) {

@@ -13,6 +13,7 @@
 #include "app/frmsplash3.h"
 #include "app/scorefrm.h"
 #include "app/shellbutton.h"
+#include "support/contrast.h"
 
 namespace korvanta {
 namespace {
@@ -151,6 +152,21 @@ TEST(ScoreFrm, ShowsBothListsAndClosesOnOk) {
     EXPECT_TRUE(dlg.isVisible());
     Click(dlg.button());
     EXPECT_FALSE(dlg.isVisible());
+}
+
+TEST(ScoreFrm, OkReadsOnThePictureBehindIt) {
+    // The button's white text, and its red under the mouse, on what lies behind it.
+    ScoreFrm dlg(HallOfFame{});
+    dlg.show();
+    auto* panel = dlg.findChild<QLabel*>(QStringLiteral("Picture1"));
+    ASSERT_NE(panel, nullptr);
+    const QImage back = panel->pixmap().toImage();
+    const QRect r = dlg.button()->geometry();
+    for (const QPoint at : {r.topLeft(), r.center(), r.bottomRight()}) {
+        const QColor c = back.pixelColor(at);
+        EXPECT_GE(testing::Contrast(Qt::white, c), 4.5) << at.x() << "," << at.y();
+        EXPECT_GE(testing::Contrast(QColor(0xFF, 0, 0), c), 3.0) << at.x() << "," << at.y();
+    }
 }
 
 TEST(ScoreFrm, OkIsInTheListsFontBoldAndTheWindowHasTheGamesIcon) {
