@@ -36,6 +36,7 @@ QPixmap FromDeck(QSvgRenderer& svg, const QString& id, QSize size) {
 constexpr int kIndexLeft = 2;
 constexpr int kIndexWidth = 15;
 constexpr int kIndexRankTop = 2;
+constexpr double kIndexRankWidth = 10.5;
 
 const char* SuitSymbol(int card) {
     static const char* const kSymbols[4] = {"\u2663", "\u2666", "\u2665", "\u2660"};
@@ -43,9 +44,9 @@ const char* SuitSymbol(int card) {
 }
 
 // The corner index, rank above suit, in the top-left corner and upside down in the bottom-right.
-// The rank's ink ends above row kIndexRankBottom so that it stays readable where the round-end
-// columns and the laid cards overlap at 200 twips (13 pixels); the deck's own index is taller
-// and would be cut off there, so it is painted over.
+// The rank's ink lies in the top-left 13 x 13 pixels, so that it stays readable where the
+// round-end columns and the laid cards overlap at 200 twips (13 pixels) down or across; the
+// deck's own index is larger and would be cut off there, so it is painted over.
 void DrawIndex(QPainter& p, int card, const QColor& paper) {
     const bool red = SuitOf(card) == 1 || SuitOf(card) == 2;
     const QColor ink = red ? QColor(220, 0, 0) : Qt::black;
@@ -58,20 +59,23 @@ void DrawIndex(QPainter& p, int card, const QColor& paper) {
             p.translate(kFaceSize.width(), kFaceSize.height());
             p.rotate(180);
         }
-        p.fillRect(QRect(kIndexLeft, 4, kIndexWidth, 34), paper);
+        // The deck's rank and suit; the pips begin right of them.
+        p.fillRect(QRect(kIndexLeft, 4, kIndexWidth + 1, 16), paper);
+        p.fillRect(QRect(kIndexLeft, 20, kIndexWidth, 18), paper);
         QFont f(QStringLiteral("DejaVu Sans Condensed"));
         f.setBold(true);
         f.setPixelSize(13);
         QPainterPath r;
         r.addText(0, 0, f, rank);
         QRectF box = r.boundingRect();
-        // Squeeze "10" into the index column; centre every rank over the suit.
-        const double sx = std::min(1.0, (kIndexWidth - 1) / box.width());
+        // Squeeze "10" into the corner that a face laid 200 twips over this one leaves free;
+        // the suit stands centred under the rank.
+        const double sx = std::min(1.0, kIndexRankWidth / box.width());
         const double sy = (kIndexRankBottom - kIndexRankTop) / box.height();
         QTransform t;
-        t.translate(kIndexLeft + (kIndexWidth - box.width() * sx) / 2.0 - box.left() * sx,
-                    kIndexRankTop - box.top() * sy);
+        t.translate(kIndexLeft - box.left() * sx, kIndexRankTop - box.top() * sy);
         t.scale(sx, sy);
+        const double rankMiddle = kIndexLeft + box.width() * sx / 2.0;
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
         p.setBrush(ink);
@@ -81,8 +85,8 @@ void DrawIndex(QPainter& p, int card, const QColor& paper) {
         QPainterPath s;
         s.addText(0, 0, sf, suit);
         box = s.boundingRect();
-        p.drawPath(s.translated(kIndexLeft + (kIndexWidth - box.width()) / 2.0 - box.left(),
-                                kIndexRankBottom + 6 - box.top()));
+        const double suitLeft = std::max(double(kIndexLeft), rankMiddle - box.width() / 2.0);
+        p.drawPath(s.translated(suitLeft - box.left(), kIndexRankBottom + 6 - box.top()));
         p.restore();
     }
 }

@@ -548,14 +548,14 @@ TEST(CardPictures, ComeFromTheDeckOrArePlainlyDrawnWithoutIt) {
     EXPECT_EQ(DeckElement(35), QStringLiteral("10_heart"));
 }
 
-// Where faces overlap by 200 twips only their top 13 rows show: the rank must lie there whole,
-// with paper below it, or a Q reads as an O and a J as an I.
-TEST(CardPictures, TheRankLiesWholeInTheTopThirteenRows) {
-    const auto inkRows = [](const QImage& img, int top, int bottom) {
+// Where faces overlap by 200 twips only their top 13 rows (or left 13 columns) show: the rank
+// must lie there whole, or a Q reads as an O, a J as an I and a 10 as a 1.
+TEST(CardPictures, TheRankLiesWholeInTheTopLeftThirteenPixels) {
+    const auto inkRows = [](const QImage& img, int top, int bottom, int left = 2, int right = 16) {
         const QColor paper = img.pixelColor(3, 42);
         int ink = 0;
         for (int y = top; y <= bottom; ++y)
-            for (int x = 2; x <= 16; ++x)
+            for (int x = left; x <= right; ++x)
                 ink += testing::Contrast(img.pixelColor(x, y), paper) > 1.5 ? 1 : 0;
         return ink;
     };
@@ -566,6 +566,7 @@ TEST(CardPictures, TheRankLiesWholeInTheTopThirteenRows) {
             const QImage img = art.faces[c].toImage();
             EXPECT_GT(inkRows(img, 2, kIndexRankBottom), 10) << "the rank is drawn";
             EXPECT_EQ(inkRows(img, 13, 15), 0) << "nothing of it runs below row 12";
+            EXPECT_EQ(inkRows(img, 2, kIndexRankBottom, 13, 16), 0) << "nor right of column 12";
             // Upside down in the opposite corner.
             const QImage turned = img.transformed(QTransform().rotate(180));
             EXPECT_EQ(inkRows(turned, 13, 15), 0);
