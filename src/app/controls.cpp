@@ -78,6 +78,7 @@ void TableControl::paintEvent(QPaintEvent* event) {
             p.drawText(box.translated(d), flags, text());
         p.setPen(ink);
         p.drawText(box, flags, text());
+        drawFrame(&p); // the border of a hovered heading
         return;
     }
     if (picture_.isNull()) {

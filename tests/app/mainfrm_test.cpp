@@ -426,6 +426,16 @@ TEST_F(MainFrmTest, TextsOnTheSkinHaveAHaloTheyReadOn) {
         for (int x = 0; x < img.width(); ++x)
             light = light || testing::Luminance(img.pixelColor(x, y)) > 0.5;
     EXPECT_TRUE(light);
+    // A heading keeps the border that the mouse gives it.
+    QtTableView view(frm);
+    auto* heading = qobject_cast<TableControl*>(named("Label4_2"));
+    heading->show();
+    view.setBorder(Ctl::LaidHeading, 2, true);
+    QPixmap framed(heading->size());
+    framed.fill(Qt::black);
+    heading->render(&framed, QPoint(), QRegion(), QWidget::DrawChildren);
+    EXPECT_GT(testing::Contrast(framed.toImage().pixelColor(0, heading->height() / 2), Qt::black),
+              3.0);
 }
 
 class DealShownTest : public MainFrmTest {
