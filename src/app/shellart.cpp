@@ -73,15 +73,22 @@ void Fan(QPainter& p, QPointF centre) {
     }
 }
 
-void Felt(QPainter& p, const QRect& r, QColor centre, QColor edge) {
+void Felt(QPainter& p, const QRect& r, QColor centre, QColor edge, int frameTop = 3,
+          int frameBottom = 3) {
     QRadialGradient g(r.center(), r.width() * 0.7);
     g.setColorAt(0, centre);
     g.setColorAt(1, edge);
     p.fillRect(r, QBrush(g));
     p.setPen(QPen(kGold, 3));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(r).adjusted(3, 3, -3, -3), 12, 12);
+    p.drawRoundedRect(QRectF(r).adjusted(3, frameTop, -3, -frameBottom), 12, 12);
 }
+
+// The opening screen's panel shows 313 rows of its 319-row pictures: the Mission picture stands
+// at the top, the table pictures come to rest 6 rows above it. The frame keeps inside the rows
+// that both show, so it is never cut off.
+constexpr int kTableFrameTop = 9;
+constexpr int kTableFrameBottom = 9;
 
 void Title(QPainter& p, const QRect& r, const QString& text, int pixels) {
     p.setFont(Font("DejaVu Serif", pixels, true));
@@ -96,7 +103,7 @@ QPixmap TablePicture(const QString& level, QColor centre, QColor edge) {
     QPixmap pm(399, 319);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    Felt(p, pm.rect(), centre, edge);
+    Felt(p, pm.rect(), centre, edge, kTableFrameTop, kTableFrameBottom);
     Title(p, QRect(0, 12, 399, 40), level, 26);
     // The stake labels lie at x 88..129 (picture pixels), rows at 64, 88, 112, 136.
     const char* captions[] = {"แต้มละ", "ค่าโง่", "ค่าเค", "จบเกม"};
@@ -148,7 +155,8 @@ QPixmap OpeningPicture(int image) {
         QPixmap pm(399, 319);
         QPainter p(&pm);
         p.setRenderHint(QPainter::Antialiasing);
-        Felt(p, pm.rect(), QColor(0x2A, 0x4A, 0x8A), QColor(0x0A, 0x14, 0x30));
+        Felt(p, pm.rect(), QColor(0x2A, 0x4A, 0x8A), QColor(0x0A, 0x14, 0x30), kTableFrameTop,
+             kTableFrameBottom);
         Title(p, QRect(0, 30, 399, 50), QStringLiteral("Mission Mode"), 34);
         p.setFont(Font("DejaVu Sans", 18, true));
         p.setPen(Qt::white);

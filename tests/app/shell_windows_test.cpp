@@ -12,6 +12,7 @@
 #include "app/frmsplash1.h"
 #include "app/frmsplash3.h"
 #include "app/scorefrm.h"
+#include "app/shellart.h"
 #include "app/shellbutton.h"
 #include "support/contrast.h"
 
@@ -46,6 +47,26 @@ QColor TextColour(QWidget* w) {
 
 OpeningScreen Intro() {
     return OpeningScreen{};
+}
+
+// The panel shows rows 0..312 of the Mission picture (at Top 0) and rows 6..318 of a table
+// picture (at rest at Top -6): the gold frame of each lies inside both, never cut off.
+TEST(OpeningPictures, TheFrameLiesInsideWhatThePanelShows) {
+    for (int image = 1; image <= 3; ++image) {
+        SCOPED_TRACE(image);
+        const QImage img = OpeningPicture(image).toImage();
+        ASSERT_EQ(img.size(), QSize(399, 319));
+        int first = -1, last = -1;
+        for (int y = 0; y < img.height(); ++y) {
+            const QColor c = img.pixelColor(200, y);
+            if (c.red() > 0xC0 && c.green() > 0xA0 && c.blue() < 0x90) {
+                if (first < 0) first = y;
+                last = y;
+            }
+        }
+        EXPECT_GE(first, 6);
+        EXPECT_LE(last, 312);
+    }
 }
 
 TEST(FrmSplash1, TheIntroScrollsUpAndStartGameCloses) {
