@@ -1,14 +1,10 @@
 #include "shell/records.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <fstream>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "shared/datafile.h"
 #include "shared/text.h"
 
 namespace korvanta {
@@ -30,26 +26,6 @@ Baht MoneyOf(const std::string& line, Baht keep) {
     return v ? *v : keep;
 }
 
-// A line of the file stays one line whatever the player typed as a name.
-std::string OneLine(std::string text) {
-    for (char& c : text)
-        if (c == '\r' || c == '\n') c = ' ';
-    return text;
-}
-
-bool WriteAll(int fd, const std::string& data) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 } // namespace
 
 std::string ScoreFilePath(const std::string& folder) {
@@ -57,15 +33,15 @@ std::string ScoreFilePath(const std::string& folder) {
 }
 
 HallOfFame ReadScoreData(Game& g, const std::string& folder) {
-    std::ifstream in;
-    if (!folder.empty()) in.open(ScoreFilePath(folder), std::ios::binary);
+    // Anything but a regular file of a sane size (a pipe, a device, a folder, a huge file) is
+    // no records file: the defaults apply at once and the next save replaces it.
+    std::vector<std::string> lines;
+    if (!folder.empty())
+        if (const auto bytes = ReadSmallFile(ScoreFilePath(folder), kMaxScoreFileBytes))
+            lines = TextLines(*bytes);
     std::string work;
     for (int i = 1; i <= kLines; ++i) {
-        std::string line;
-        if (in.is_open() && std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            work = line;
-        }
+        if (static_cast<std::size_t>(i) <= lines.size()) work = lines[i - 1];
         if (work.empty() && i >= 13) work = "10000";
         g.ScoreData[i] = work;
     }
@@ -144,24 +120,11 @@ void UpdateRecords(Game& g, const std::string& folder) {
 
 bool SaveScoreData(const Game& g, const std::string& folder) {
     if (folder.empty()) return false;
+    // Each line is kept short enough that the reader always takes back what was saved.
     std::string data;
     for (int i = 1; i <= kLines; ++i)
-        data += OneLine(g.ScoreData[i]) + "\r\n";
-
-    // A crash or a full disk must never leave a short records file: write beside it, then
-    // rename over it.
-    const std::string target = ScoreFilePath(folder);
-    std::vector<char> temp(target.begin(), target.end());
-    const std::string suffix = ".XXXXXX";
-    temp.insert(temp.end(), suffix.begin(), suffix.end());
-    temp.push_back('\0');
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok) ok = std::rename(temp.data(), target.c_str()) == 0;
-    if (!ok) ::unlink(temp.data());
-    return ok;
+        data += ClipBytes(OneLine(g.ScoreData[i]), kMaxScoreLineBytes) + "\r\n";
+    return ReplaceFile(ScoreFilePath(folder), data);
 }
 
 } // namespace korvanta

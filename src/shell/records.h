@@ -1,6 +1,7 @@
 #pragma once
 // The records file "ScoreData.Dat" (the Hall of Fame): the three best money results and the
 // three shortest times of won games, 15 lines of text in the records folder.
+#include <cstddef>
 #include <string>
 
 #include "rules/game.h"
@@ -10,17 +11,25 @@ namespace korvanta {
 // The path of the records file in a folder.
 std::string ScoreFilePath(const std::string& folder);
 
+// The game writes 15 short lines; a larger file is not a records file.
+constexpr std::size_t kMaxScoreFileBytes = 64 * 1024;
+// A line (a name as typed) is cut to this when saved, so a saved file is never too large.
+constexpr std::size_t kMaxScoreLineBytes = 4096;
+static_assert(15 * (kMaxScoreLineBytes + 2) <= kMaxScoreFileBytes);
+
 // Reads the records file of `folder` into ScoreData (15 reads; a failed read keeps the line
 // before it; empty seconds lines read "10000"), sets BestMoney and BestTime and returns what the
-// Hall of Fame shows.
+// Hall of Fame shows. Only a regular file of at most kMaxScoreFileBytes is read; a CR alone
+// inside a line reads as a blank, as it is saved.
 HallOfFame ReadScoreData(Game& g, const std::string& folder);
 
 // Enters a won game (PlayerName, PlayerMoney, GameSeconds, GameTimeText) into either list or
 // both and writes the file on every path.
 void UpdateRecords(Game& g, const std::string& folder);
 
-// Writes ScoreData(1..15) with CR LF line ends through a temporary file renamed into place;
-// false (the old file untouched) when the folder is missing or not writable.
+// Writes ScoreData(1..15) with CR LF line ends (line breaks in a value become blanks, a value is
+// cut to kMaxScoreLineBytes) through a temporary file renamed into place; false (the old file
+// untouched) when the folder is missing or not writable.
 bool SaveScoreData(const Game& g, const std::string& folder);
 
 // One place of a list while it is being updated.

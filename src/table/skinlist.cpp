@@ -1,12 +1,13 @@
 #include "table/skinlist.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <fcntl.h>
-#include <filesystem>
 #include <sys/stat.h>
-#include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "shared/datafile.h"
 #include "shared/text.h"
 #include "table/skin.h"
 
@@ -17,50 +18,8 @@ std::string PathIn(const std::string& folder, const char* name) {
     return (std::filesystem::path(folder) / name).string();
 }
 
-// A value stays on its own line: line breaks become blanks.
-std::string OneLine(std::string s) {
-    for (char& c : s)
-        if (c == '\r' || c == '\n') c = ' ';
-    return s;
-}
-
 bool HasLineBreak(const std::string& s) {
     return s.find_first_of("\r\n") != std::string::npos;
-}
-
-bool IsUtf8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        int more = 0;
-        std::uint32_t cp = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            more = 1;
-            cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            more = 2;
-            cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            more = 3;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + more >= s.size()) return false; // cut short
-        for (int k = 1; k <= more; ++k) {
-            const auto d = static_cast<unsigned char>(s[i + k]);
-            if ((d & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (d & 0x3F);
-        }
-        // Overlong forms, surrogates and values past the last code point are not UTF-8.
-        static constexpr std::uint32_t kMin[4] = {0, 0x80, 0x800, 0x10000};
-        if (cp < kMin[more] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += more + 1;
-    }
-    return true;
 }
 
 // A text that reads wholly as a decimal number (blanks around it allowed), and its value.
@@ -83,48 +42,25 @@ std::optional<double> WholeNumber(std::string_view s) {
     return NumericDouble(s);
 }
 
-// The file's bytes when it is a regular file of at most kMaxSkinListBytes. Opened without
-// blocking and checked on the open file, so a pipe or a device named like the list never
-// hangs the start nor feeds it endless bytes.
-std::optional<std::string> ReadListFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    std::optional<std::string> result;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-        static_cast<std::size_t>(st.st_size) <= kMaxSkinListBytes) {
-        std::string bytes;
-        char buf[4096];
-        bool ok = true;
-        for (;;) {
-            const ssize_t got = ::read(fd, buf, sizeof buf);
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0) {
-                ok = false;
-                break;
-            }
-            if (got == 0) break;
-            bytes.append(buf, static_cast<std::size_t>(got));
-            if (bytes.size() > kMaxSkinListBytes) {
-                ok = false;
-                break;
-            }
-        }
-        if (ok) result = std::move(bytes);
-    }
-    ::close(fd);
-    return result;
+// Whether a line reads wholly as the number `value`.
+bool IsNumber(const std::string& line, int value) {
+    const std::optional<double> v = WholeNumber(line);
+    return v && *v == value;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return false;
-        done += static_cast<std::size_t>(put);
-    }
-    return true;
+// Whether a line reads wholly as a skin number of a list of `count` skins.
+bool IsSkinNumber(const std::string& line, int count) {
+    const std::optional<double> v = WholeNumber(line);
+    return v && *v >= 1 && *v <= count && *v == std::trunc(*v);
+}
+
+// A list that is there but cannot be taken is moved aside once, replacing the one moved aside
+// before, so the built-in list saved over it later never destroys the user's skins: they can
+// still be mended by hand.
+void KeepRefusedList(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return; // there is no list at all
+    ::rename(path.c_str(), (path + kRefusedListSuffix).c_str());
 }
 
 void UncheckSkinItems(Game& g) {
@@ -136,34 +72,25 @@ void UncheckSkinItems(Game& g) {
 
 std::string SkinListText(const SkinState& s) {
     std::string out;
-    auto line = [&out](const std::string& v) {
-        out += OneLine(v);
+    auto line = [&out](const std::string& v, std::size_t maxBytes) {
+        out += ClipBytes(OneLine(v), maxBytes);
         out += "\r\n";
     };
-    for (int i = 1; i <= s.SkinCount; ++i)
-        line(s.SkinFiles[i]);
-    for (int i = 1; i <= s.SkinCount; ++i)
-        line(s.SkinNames[i]);
-    line(std::to_string(s.SkinCount));
-    line(std::to_string(s.CurrentSkin));
-    line(s.RandomSkinEachRound ? "1" : "0");
+    const int count = std::clamp(s.SkinCount, 0, kMaxSkins);
+    for (int i = 1; i <= count; ++i)
+        line(s.SkinFiles[i], kMaxSkinPathBytes);
+    for (int i = 1; i <= count; ++i)
+        line(s.SkinNames[i], kMaxSkinNameBytes);
+    out += std::to_string(count) + "\r\n";
+    out += std::to_string(s.CurrentSkin) + "\r\n";
+    out += s.RandomSkinEachRound ? "1\r\n" : "0\r\n";
     return out;
 }
 
 std::optional<SkinListData> ParseSkinList(std::string_view bytes) {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3); // an editor's BOM
-    if (!IsUtf8(bytes)) return std::nullopt;
-
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        std::string_view l = bytes.substr(start, end == std::string_view::npos ? end : end - start);
-        if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
-        lines.push_back(l);
-        if (end == std::string_view::npos) break;
-        start = end + 1;
-    }
+    // Bytes that are not UTF-8 (a name another program wrote) are kept as they are.
+    std::vector<std::string> lines = TextLines(bytes);
     while (!lines.empty() && lines.back().empty())
         lines.pop_back();
 
@@ -174,6 +101,13 @@ std::optional<SkinListData> ParseSkinList(std::string_view bytes) {
     if (count < 1 || count > kMaxSkins) return std::nullopt;
     const std::optional<std::int32_t> announced = NumericValue(lines[2 * count]);
     if (!announced || *announced != count) return std::nullopt;
+    // A list that lost any other line must not be read shifted (paths taken as names, the count
+    // as a name): without its random line it has to end in exactly the count and a skin number,
+    // and its last name cannot be that count again, as a shifted list's would be.
+    if (!hasRandom &&
+        (!IsNumber(lines[2 * count], count) || !IsSkinNumber(lines[2 * count + 1], count) ||
+         IsNumber(lines[2 * count - 1], count)))
+        return std::nullopt;
 
     SkinListData d;
     for (int i = 0; i < count; ++i) {
@@ -182,7 +116,8 @@ std::optional<SkinListData> ParseSkinList(std::string_view bytes) {
     }
     const std::optional<std::int32_t> current = NumericValue(lines[2 * count + 1]);
     d.current = current && *current >= 1 && *current <= count ? *current : 1;
-    // As the original's failed comparison fell into its yes-branch, no number means on.
+    // Random skins are on when the line reads 1, and also when it is missing or holds no
+    // number; any other number turns them off.
     const std::optional<double> random =
         hasRandom ? WholeNumber(lines[2 * count + 2]) : std::nullopt;
     d.random = random ? *random == 1.0 : true;
@@ -192,9 +127,12 @@ std::optional<SkinListData> ParseSkinList(std::string_view bytes) {
 void LoadSkinList(Game& g, const std::string& dataFolder) {
     // Without a data folder (it could not be made) there is no list: never the working folder.
     std::optional<SkinListData> list;
-    if (!dataFolder.empty())
-        if (std::optional<std::string> bytes = ReadListFile(PathIn(dataFolder, kSkinListFile)))
+    if (!dataFolder.empty()) {
+        const std::string path = PathIn(dataFolder, kSkinListFile);
+        if (std::optional<std::string> bytes = ReadSmallFile(path, kMaxSkinListBytes))
             list = ParseSkinList(*bytes);
+        if (!list) KeepRefusedList(path);
+    }
 
     bool random = false;
     if (list) {
@@ -230,18 +168,11 @@ void LoadSkinList(Game& g, const std::string& dataFolder) {
 
 bool SaveSkinList(const Game& g, const std::string& dataFolder) {
     if (dataFolder.empty()) return false;
+    // A count the reader would refuse is never written over a good list.
+    if (g.SkinCount < 1 || g.SkinCount > kMaxSkins) return false;
     std::error_code ec;
     std::filesystem::create_directories(dataFolder, ec);
-    const std::string target = PathIn(dataFolder, kSkinListFile);
-    std::string temp = target + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    ::fchmod(fd, 0644);
-    bool ok = WriteAll(fd, SkinListText(g)) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
+    return ReplaceFile(PathIn(dataFolder, kSkinListFile), SkinListText(g));
 }
 
 void SelectSkinItem_Click(Game& g, int index) {
@@ -269,9 +200,12 @@ void RandomSkinItem_Click(Game& g) {
 void AddSkinItem_Click(Game& g, const std::string& dataFolder) {
     if (g.SkinCount >= kMaxSkins) return; // the item is disabled then
     const std::string path = g.screens().openFileDialog(kAddSkinTitle, kAddSkinFilter);
-    // A path that would break the list's one-value-per-line form is not added.
-    if (path.empty() || HasLineBreak(path)) return;
-    const std::string name = OneLine(g.screens().inputBox(kSkinNamePrompt, kSkinNameTitle, path));
+    // A path that would break the list's one-value-per-line form, or that is too long for the
+    // system to open, is not added.
+    if (path.empty() || HasLineBreak(path) || path.size() > kMaxSkinPathBytes) return;
+    // A name is shortened as it is typed, so the menu shows what the list will hold.
+    const std::string name = ClipBytes(
+        OneLine(g.screens().inputBox(kSkinNamePrompt, kSkinNameTitle, path)), kMaxSkinNameBytes);
     if (name.empty()) return;
 
     UncheckSkinItems(g);

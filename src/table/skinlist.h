@@ -1,6 +1,8 @@
 #pragma once
 // The skin list file and the skin menu: reading the list at start, writing it when a skin is
 // added and when the program ends, and the menu's three kinds of item.
+#include <climits>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,8 +14,21 @@ namespace korvanta {
 
 // The list's file name inside the user's data folder.
 inline constexpr const char* kSkinListFile = "SkinFileName.txt";
+// A list that cannot be read is moved aside under its name and this ending before the built-in
+// list replaces it.
+inline constexpr const char* kRefusedListSuffix = ".bad";
 // A list larger than this is not a list we wrote: the built-in skins apply.
 constexpr std::size_t kMaxSkinListBytes = 64 * 1024;
+// The longest path the system opens (its PATH_MAX less the closing NUL); a longer one is not
+// added, and is cut when saved.
+constexpr std::size_t kMaxSkinPathBytes = PATH_MAX - 1;
+// A skin name longer than this is cut when typed and when saved (at a whole character).
+constexpr std::size_t kMaxSkinNameBytes = 255;
+// Fifteen skins of the longest path and name, with the count, any current skin number and the
+// switch (at most 20 bytes), always fit a list the reader takes: the game never writes a list
+// that it would refuse.
+static_assert(kMaxSkins * (kMaxSkinPathBytes + 2 + kMaxSkinNameBytes + 2) + 20 <=
+              kMaxSkinListBytes);
 
 inline constexpr const char* kAddSkinTitle = "Add New Skin...";
 inline constexpr const char* kAddSkinFilter = "Jpeg File (*.jpg)|*.jpg|Bitmap File (*.bmp)|*.bmp";
@@ -32,19 +47,23 @@ struct SkinListData {
 std::string SkinListText(const SkinState& s);
 
 // Reads the file's bytes as a list; nothing when they are not one. Lines end with LF or CR LF;
-// blank lines at the end are no lines. The count must lie in 1..15 and the file must hold the
-// lines it announces (the random line may be missing); a current skin outside 1..count
-// becomes 1; a missing random line, or one that is not a number, counts as random on.
+// a CR alone inside a line reads as a blank, as it is saved; blank lines at the end are no
+// lines; bytes that are not UTF-8 are kept. The count must lie in 1..15 and the file must hold
+// the lines it announces; a current skin outside 1..count becomes 1; a missing random line, or
+// one that is not a number, counts as random on. Only the random line may be missing: such a
+// list must end in exactly its count and a skin number.
 std::optional<SkinListData> ParseSkinList(std::string_view bytes);
 
 // Reads the list from dataFolder when it is a regular file of at most 64 KiB; otherwise the
-// built-in skins of the program's folder apply (also without a data folder, an empty name).
-// Then builds the skin menu and applies the skin.
+// built-in skins of the program's folder apply (also without a data folder, an empty name), and
+// whatever bears the list's name is moved aside (kRefusedListSuffix). Then builds the skin menu
+// and applies the skin.
 void LoadSkinList(Game& g, const std::string& dataFolder);
 
 // Writes the list into dataFolder through a temporary file renamed into place, so a failed
-// write never leaves half a list. False (and nothing changed) when it cannot be written or
-// there is no data folder.
+// write never leaves half a list; paths and names are cut to their bounds, so the list always
+// reads back. False (and nothing changed) when it cannot be written, there is no data folder,
+// or the count lies outside 1..15.
 bool SaveSkinList(const Game& g, const std::string& dataFolder);
 
 // The skin menu's items.

@@ -8,6 +8,7 @@
 
 #include "app/gameapp.h"
 #include "support/fake_seam.h"
+#include "table/skin.h"
 
 namespace korvanta {
 namespace {
@@ -32,6 +33,7 @@ TEST_F(ExitTest, CloseBoxAsksOnceAndOkEndsWithTheSkinListSaved) {
     testing::ScriptedScreens screens;
     app.game().setScreens(screens);
     app.game().DataFolder = folder;
+    UseBuiltInSkins(app.game(), app.game().ProgramFolder); // the skins of a started game
     app.window().show();
     app.window().timer(TimerId::Turn)->start();
 
@@ -56,6 +58,7 @@ TEST_F(ExitTest, ExitGameAsksOnceAndOkStopsTheGame) {
     testing::ScriptedScreens screens;
     app.game().setScreens(screens);
     app.game().DataFolder = folder;
+    UseBuiltInSkins(app.game(), app.game().ProgramFolder); // the skins of a started game
     app.window().timer(TimerId::Clock)->start();
     QAction* exit = app.window().menuItem(Menu::Exit);
     ASSERT_NE(exit, nullptr);

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
 
 #include "rules/game.h"
+#include "shared/datafile.h"
 #include "shell/records.h"
 
 namespace korvanta {
@@ -135,6 +140,146 @@ TEST_F(RecordsTest, ReadsDamagedFilesAsFifteenLines) {
             EXPECT_EQ(fresh.BestTime[i], c.time[i]) << "place " << i;
         }
     }
+}
+
+// The lines and thresholds of a game that has no records file.
+void ExpectNoRecords(const Game& g) {
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_EQ(g.ScoreData[i], "-") << "line " << i;
+    for (int i = 7; i <= 12; ++i)
+        EXPECT_EQ(g.ScoreData[i], "") << "line " << i;
+    for (int i = 13; i <= 15; ++i)
+        EXPECT_EQ(g.ScoreData[i], "10000") << "line " << i;
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(g.BestMoney[i], 0) << "place " << i;
+        EXPECT_EQ(g.BestTime[i], 10000) << "place " << i;
+    }
+}
+
+// What a new user's machine might hold under the records file's name: each reads at once as no
+// records file (no wait on a pipe, no endless bytes), and the next won game saves a real one
+// over it where a rename can.
+TEST_F(RecordsTest, AnythingButASmallRegularFileReadsAsNoRecordsFile) {
+    const std::string good = Lines({"Ann", "Bo", "Cy", "Ann", "Bo", "Cy", " 900", " 500", " 100",
+                                    " 0:01:40", " 0:03:20", " 0:05:00", " 100", " 200", " 300"});
+    struct BadFile {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        bool replacedBySave;
+    };
+    const BadFile cases[] = {
+        {"pipe with no writer", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         true},
+        {"link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, true},
+        {"link to a missing file",
+         [](const fs::path& p) { fs::create_symlink(p.string() + ".gone", p); }, true},
+        {"folder",
+         [](const fs::path& p) {
+             fs::create_directory(p);
+             std::ofstream(p / "inside") << "x";
+         },
+         false},
+        {"good lines past 64 KiB",
+         [&good](const fs::path& p) {
+             std::ofstream out(p, std::ios::binary);
+             while (out.tellp() <= static_cast<std::streamoff>(kMaxScoreFileBytes))
+                 out << good;
+         },
+         true},
+        {"1 GB with no line end",
+         [](const fs::path& p) {
+             std::ofstream(p, std::ios::binary) << "Ann";
+             fs::resize_file(p, 1u << 30); // sparse: nothing is written to the disk
+         },
+         true},
+    };
+    const fs::path file = ScoreFilePath(folder);
+    for (const BadFile& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make(file);
+        Game fresh;
+        fresh.BestMoney = {0, 1, 2, 3};
+        ReadScoreData(fresh, folder);
+        ExpectNoRecords(fresh);
+
+        Win("Mali", 25000, 1234, " 0:20:34");
+        if (c.replacedBySave) {
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+            EXPECT_EQ(FileBytes(), Lines({"Mali", "-", "-", "Mali", "-", "-", " 25000", " 0", " 0",
+                                          " 0:20:34", "", "", " 1234", " 10000", " 10000"}));
+        } else {
+            EXPECT_TRUE(fs::is_directory(file));
+            EXPECT_TRUE(fs::exists(file / "inside"));
+        }
+        fs::remove_all(file);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 0);
+    }
+}
+
+TEST_F(RecordsTest, AFileThatCannotBeReadReadsAsNoRecordsFile) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may read anything";
+    WriteFile(Lines({"Ann", "Bo", "Cy", "Ann", "Bo", "Cy", " 900", " 500", " 100", "", "", "",
+                     " 100", " 200", " 300"}));
+    fs::permissions(ScoreFilePath(folder), fs::perms::none);
+    ReadScoreData(g, folder);
+    ExpectNoRecords(g);
+    Win("Mali", 25000, 1234, " 0:20:34");
+    EXPECT_EQ(FileBytes().substr(0, 6), "Mali\r\n"); // readable again
+}
+
+TEST_F(RecordsTest, ALoneCarriageReturnReadsAsItIsSavedSoARoundTripKeepsEveryLine) {
+    WriteFile("Ma\rli\r\n-\r\n-\r\nMa\rli\r\n-\r\n-\r\n 900\r\n 0\r\n 0\r\n 0:01:40\r\r\n\r\n"
+              "\r\n 100\r\n 10000\r\n 10000\r");
+    Game first;
+    ReadScoreData(first, folder);
+    EXPECT_EQ(first.ScoreData[1], "Ma li");
+    EXPECT_EQ(first.ScoreData[10], " 0:01:40 ");
+    EXPECT_EQ(first.ScoreData[15], " 10000");
+    ASSERT_TRUE(SaveScoreData(first, folder));
+    EXPECT_EQ(FileBytes(), Lines({"Ma li", "-", "-", "Ma li", "-", "-", " 900", " 0", " 0",
+                                  " 0:01:40 ", "", "", " 100", " 10000", " 10000"}));
+    Game second;
+    ReadScoreData(second, folder);
+    for (int i = 1; i <= 15; ++i)
+        EXPECT_EQ(second.ScoreData[i], first.ScoreData[i]) << "line " << i;
+}
+
+// The name box takes 32,767 letters: the file saved for such a name is still one the game reads.
+TEST_F(RecordsTest, ANameOfAnyLengthIsSavedSoThatItReadsBack) {
+    std::string name;
+    for (int i = 0; i < 32767; ++i)
+        name += "\xE0\xB8\x81"; // a Thai letter of three bytes
+    Win(name, 25000, 1234, " 0:20:34");
+    EXPECT_LE(FileBytes().size(), kMaxScoreFileBytes);
+    Game back;
+    ReadScoreData(back, folder);
+    const std::string kept = name.substr(0, 1365 * 3); // whole letters within the line bound
+    EXPECT_EQ(back.ScoreData[1], kept);
+    EXPECT_EQ(back.ScoreData[4], kept);
+    EXPECT_EQ(back.ScoreData[2], "-");
+    EXPECT_EQ(back.BestMoney[1], 25000);
+    EXPECT_EQ(back.BestTime[1], 1234);
+    EXPECT_EQ(back.ScoreData[10], " 0:20:34");
+}
+
+TEST_F(RecordsTest, ASaveCutOffEarlierLeavesNothingBehindAndTheFileKeepsItsPermissions) {
+    const mode_t umaskBefore = ::umask(022);
+    // A save killed before its rename leaves its temporary file beside the records.
+    std::ofstream(ScoreFilePath(folder) + kTempSuffix, std::ios::binary) << "Mal";
+    Win("Mali", 25000, 1234, " 0:20:34");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 1);
+    EXPECT_EQ(fs::status(ScoreFilePath(folder)).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                  fs::perms::others_read);
+
+    fs::permissions(ScoreFilePath(folder), fs::perms::owner_read | fs::perms::owner_write);
+    std::ofstream(ScoreFilePath(folder) + kTempSuffix, std::ios::binary) << "Mal";
+    Win("Nok", 30000, 1000, " 0:16:40");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 1);
+    EXPECT_EQ(fs::status(ScoreFilePath(folder)).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(FileBytes().substr(0, 11), "Nok\r\nMali\r\n");
+    ::umask(umaskBefore);
 }
 
 TEST_F(RecordsTest, ANumberTooLargeForThirtyTwoBitsLeavesTheValueAsItWas) {

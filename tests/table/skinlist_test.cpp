@@ -5,9 +5,11 @@
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "flow/startup.h"
 #include "rules/game.h"
+#include "shared/datafile.h"
 #include "shell/start.h"
 #include "support/fake_seam.h"
 #include "table/skin.h"
@@ -64,7 +66,18 @@ class SkinList : public ::testing::Test {
         s << in.rdbuf();
         return s.str();
     }
-    bool listExists() const { return fs::exists(listPath()); }
+    bool listExists() const { return fs::exists(fs::symlink_status(listPath())); }
+    fs::path badPath() const { return listPath().string() + kRefusedListSuffix; }
+    static std::string bytesOf(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    std::size_t entries() const {
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(folder), fs::directory_iterator{}));
+    }
     void expectBuiltIn() {
         EXPECT_EQ(g.SkinCount, 7);
         EXPECT_EQ(g.CurrentSkin, 5);
@@ -90,6 +103,13 @@ std::string ListOf(int n, const std::string& tail, const std::string& eol = "\r\
     return s + tail;
 }
 
+// A list with one of its lines lost, as a damaged file might be.
+std::string Without(std::string list, const std::string& line) {
+    const std::size_t at = list.find(line + "\r\n");
+    if (at != std::string::npos) list.erase(at, line.size() + 2);
+    return list;
+}
+
 TEST_F(SkinList, FirstRunUsesTheBuiltInSkinsAndWritesThemInFullAtTheEnd) {
     LoadSkinList(g, folder);
     expectBuiltIn();
@@ -105,6 +125,7 @@ TEST_F(SkinList, FirstRunUsesTheBuiltInSkinsAndWritesThemInFullAtTheEnd) {
     EXPECT_TRUE(view.menu(Menu::AddSkin).enabled);
     EXPECT_FALSE(view.menu(Menu::RandomSkin).checked);
     EXPECT_FALSE(listExists()); // reading never writes
+    EXPECT_FALSE(fs::exists(badPath()));
 
     ASSERT_TRUE(SaveSkinList(g, folder));
     const std::string text = readList();
@@ -190,7 +211,7 @@ TEST_F(SkinList, MalformedListsFallBackOrAreMendedAsRuled) {
         {"count past the lines", ListOf(2, "7\r\n1\r\n0\r\n"), 0, 0, false},
         {"count below the lines", ListOf(3, "2\r\n1\r\n0\r\n"), 0, 0, false},
         {"count not a number", ListOf(2, "two\r\n1\r\n0\r\n"), 0, 0, false},
-        {"not UTF-8", ListOf(2, "2\r\n1\r\n0\r\n") + "\xff\xfe", 0, 0, false},
+        {"a line after the list", ListOf(2, "2\r\n1\r\n0\r\n") + "\xff\xfe", 0, 0, false},
         {"well formed", ListOf(2, "2\r\n2\r\n0\r\n"), 2, 2, false},
         {"LF only", ListOf(2, "2\n2\n0\n", "\n"), 2, 2, false},
         {"no line end at the end", ListOf(2, "2\r\n2\r\n0"), 2, 2, false},
@@ -202,6 +223,14 @@ TEST_F(SkinList, MalformedListsFallBackOrAreMendedAsRuled) {
         {"random line 1", ListOf(2, "2\r\n2\r\n1\r\n"), 2, 2, true},
         {"random line 2", ListOf(2, "2\r\n2\r\n2\r\n"), 2, 2, false},
         {"random line missing", ListOf(2, "2\r\n2\r\n"), 2, 2, true},
+        {"random line missing, count not plain", ListOf(2, "2x\r\n2\r\n"), 0, 0, false},
+        {"random line missing, current skin 0", ListOf(2, "2\r\n0\r\n"), 0, 0, false},
+        {"random line missing, current skin past the count", ListOf(2, "2\r\n3\r\n"), 0, 0, false},
+        {"random line missing, current skin not a number", ListOf(2, "2\r\nx\r\n"), 0, 0, false},
+        // A list that lost a line other than the random one would read shifted.
+        {"a path lost, random off", Without(ListOf(3, "3\r\n3\r\n0\r\n"), "/p/1.jpg"), 0, 0, false},
+        {"a path lost, random on", Without(ListOf(3, "3\r\n3\r\n1\r\n"), "/p/1.jpg"), 0, 0, false},
+        {"a name lost, random on", Without(ListOf(3, "3\r\n3\r\n1\r\n"), "Skin 2"), 0, 0, false},
         {"random line not a number", ListOf(2, "2\r\n2\r\nyes\r\n"), 2, 2, true},
         {"random line half a number", ListOf(2, "2\r\n2\r\n0x\r\n"), 2, 2, true},
         {"random line blank", ListOf(2, "2\r\n2\r\n \r\n"), 2, 2, true},
@@ -220,8 +249,12 @@ TEST_F(SkinList, MalformedListsFallBackOrAreMendedAsRuled) {
             EXPECT_EQ(fresh.CurrentSkin, 5);
             EXPECT_EQ(fresh.SkinFiles[1], "/opt/korvanta/bkGrnd1.bmp");
             EXPECT_FALSE(fresh.RandomSkinEachRound);
+            // Moved aside, replacing the list refused before it.
+            EXPECT_FALSE(listExists());
+            EXPECT_EQ(bytesOf(badPath()), c.bytes);
             continue;
         }
+        EXPECT_EQ(readList(), c.bytes); // a list taken is left where it is
         EXPECT_EQ(fresh.SkinCount, c.count);
         EXPECT_EQ(fresh.CurrentSkin, c.current);
         EXPECT_EQ(fresh.RandomSkinEachRound, c.random);
@@ -239,35 +272,199 @@ TEST_F(SkinList, ANameWithACommaOrQuotesComesBackWhole) {
     EXPECT_EQ(g.SkinNames[1], "\"Forest\", at dawn ");
 }
 
-TEST_F(SkinList, OnlyARegularFileOfAtMost64KiBIsRead) {
+TEST_F(SkinList, OnlyARegularFileOfAtMost64KiBIsReadAndAnythingElseIsMovedAside) {
     fs::create_directory(listPath());
+    std::ofstream(listPath() / "inside") << "x";
     LoadSkinList(g, folder);
     expectBuiltIn();
-    fs::remove(listPath());
+    EXPECT_FALSE(listExists());
+    EXPECT_TRUE(fs::exists(badPath() / "inside"));
+    fs::remove_all(badPath());
 
     // A device named like the list: neither read without end nor taken as a list.
     fs::create_symlink("/dev/zero", listPath());
     LoadSkinList(g, folder);
     expectBuiltIn();
-    fs::remove(listPath());
+    EXPECT_FALSE(listExists());
+    EXPECT_EQ(fs::read_symlink(badPath()), "/dev/zero");
 
     // A pipe with no writer would block a plain open.
     ASSERT_EQ(::mkfifo(listPath().c_str(), 0600), 0);
     LoadSkinList(g, folder);
     expectBuiltIn();
-    fs::remove(listPath());
+    EXPECT_FALSE(listExists());
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(badPath())));
 
     // Blank lines at the end are no lines, but the size limit holds all the same.
-    writeList(ListOf(1, "1\r\n1\r\n0\r\n") + std::string(64 * 1024, '\n'));
+    const std::string big = ListOf(1, "1\r\n1\r\n0\r\n") + std::string(64 * 1024, '\n');
+    writeList(big);
     LoadSkinList(g, folder);
     expectBuiltIn();
+    EXPECT_FALSE(listExists());
+    EXPECT_EQ(bytesOf(badPath()), big);
 
     // A regular file reached through a link is a list like any other.
-    writeList(ListOf(1, "1\r\n1\r\n0\r\n"));
-    fs::rename(listPath(), fs::path(folder) / "real.txt");
+    std::ofstream(fs::path(folder) / "real.txt", std::ios::binary) << ListOf(1, "1\r\n1\r\n0\r\n");
     fs::create_symlink(fs::path(folder) / "real.txt", listPath());
     LoadSkinList(g, folder);
     EXPECT_EQ(g.SkinCount, 1);
+    EXPECT_TRUE(fs::is_symlink(listPath()));
+    EXPECT_EQ(bytesOf(badPath()), big);
+}
+
+TEST_F(SkinList, ARefusedListIsKeptBesideBeforeTheBuiltInListIsSavedOverIt) {
+    // The user's three skins, with the first path lost.
+    const std::string damaged = Without(ListOf(3, "3\r\n3\r\n1\r\n"), "/p/1.jpg");
+    writeList(damaged);
+    g.DataFolder = folder;
+    LoadSkinList(g, folder);
+    expectBuiltIn();
+    screens.answers = {MsgResult::Ok};
+    EXPECT_TRUE(ExitItem_Click(g)); // leaving saves the built-in list
+    EXPECT_EQ(readList(), SkinListText(g));
+    EXPECT_EQ(bytesOf(badPath()), damaged);
+    EXPECT_EQ(entries(), 2u);
+
+    // A good list leaves the kept one alone; the next refused one replaces it.
+    Game again;
+    again.ProgramFolder = "/opt/korvanta";
+    LoadSkinList(again, folder);
+    EXPECT_EQ(bytesOf(badPath()), damaged);
+    writeList("only one line\r\n");
+    LoadSkinList(again, folder);
+    EXPECT_EQ(bytesOf(badPath()), "only one line\r\n");
+    EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(SkinList, AListThatCannotBeOpenedIsKeptBesideToo) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may read anything";
+    writeList(ListOf(2, "2\r\n2\r\n0\r\n"));
+    fs::permissions(listPath(), fs::perms::none);
+    LoadSkinList(g, folder);
+    expectBuiltIn();
+    EXPECT_FALSE(listExists());
+    fs::permissions(badPath(), fs::perms::owner_read);
+    EXPECT_EQ(bytesOf(badPath()), ListOf(2, "2\r\n2\r\n0\r\n"));
+}
+
+TEST_F(SkinList, BytesThatAreNotUtf8AreKeptAsTheyAre) {
+    // A name and a path that another program wrote in Latin-1.
+    const std::string list =
+        "/p/caf\xe9.jpg\r\n/p/2.jpg\r\nCaf\xe9 au lait\r\nSkin 2\r\n2\r\n1\r\n0\r\n";
+    writeList(list);
+    LoadSkinList(g, folder);
+    ASSERT_EQ(g.SkinCount, 2);
+    EXPECT_EQ(g.SkinFiles[1], "/p/caf\xe9.jpg");
+    EXPECT_EQ(g.SkinNames[1], "Caf\xe9 au lait");
+    EXPECT_EQ(view.menu(Menu::SelectSkin, 1).caption, "Caf\xe9 au lait");
+    EXPECT_EQ(g.CurrentSkin, 1);
+    ASSERT_TRUE(SaveSkinList(g, folder));
+    EXPECT_EQ(readList(), list);
+    EXPECT_FALSE(fs::exists(badPath()));
+}
+
+// Names as long as the name box takes (32,767 letters; Thai letters are three bytes each) and
+// paths as long as the system opens.
+TEST_F(SkinList, FifteenSkinsWithTheLongestPathsAndNamesSaveAndReadBack) {
+    std::string letters;
+    for (int k = 0; k < 32767; ++k)
+        letters += "\xE0\xB8\x81";
+    g.SkinCount = 15;
+    for (int i = 1; i <= 15; ++i) {
+        std::string path = "/p" + std::to_string(i) + "/";
+        path += std::string(kMaxSkinPathBytes - path.size() - 4, 'x') + ".jpg";
+        g.SkinFiles[i] = path;
+        g.SkinNames[i] = std::to_string(i) + letters;
+    }
+    g.CurrentSkin = 13;
+    g.RandomSkinEachRound = true;
+    ASSERT_TRUE(SaveSkinList(g, folder));
+    EXPECT_LE(readList().size(), kMaxSkinListBytes);
+
+    Game back;
+    RecordingView backView;
+    back.setView(backView);
+    LoadSkinList(back, folder);
+    ASSERT_EQ(back.SkinCount, 15);
+    EXPECT_EQ(back.CurrentSkin, 13);
+    EXPECT_TRUE(back.RandomSkinEachRound);
+    EXPECT_TRUE(backView.menu(Menu::RandomSkin).checked);
+    EXPECT_FALSE(backView.menu(Menu::AddSkin).enabled);
+    for (int i = 1; i <= 15; ++i) {
+        EXPECT_EQ(back.SkinFiles[i], g.SkinFiles[i]) << i;
+        EXPECT_EQ(back.SkinFiles[i].size(), kMaxSkinPathBytes) << i;
+        // The name is cut before the letter that would pass the bound.
+        EXPECT_EQ(back.SkinNames[i], std::to_string(i) + letters.substr(0, 84 * 3)) << i;
+    }
+    EXPECT_FALSE(fs::exists(badPath()));
+}
+
+TEST_F(SkinList, ANameIsShortenedAsItIsTypedAndAPathTooLongToOpenIsNotAdded) {
+    LoadSkinList(g, folder);
+    screens.files = {"/p/long.jpg", "/" + std::string(kMaxSkinPathBytes, 'x')};
+    screens.inputs = {std::string(32767, 'n'), "never asked"};
+    AddSkinItem_Click(g, folder);
+    ASSERT_EQ(g.SkinCount, 8);
+    EXPECT_EQ(g.SkinNames[8], std::string(kMaxSkinNameBytes, 'n'));
+    EXPECT_EQ(view.menu(Menu::SelectSkin, 8).caption, std::string(kMaxSkinNameBytes, 'n'));
+    AddSkinItem_Click(g, folder);
+    EXPECT_EQ(g.SkinCount, 8);
+    EXPECT_EQ(screens.nameBoxes.size(), 1u);
+
+    Game back;
+    LoadSkinList(back, folder);
+    EXPECT_EQ(back.SkinCount, 8);
+    EXPECT_EQ(back.SkinNames[8], std::string(kMaxSkinNameBytes, 'n'));
+}
+
+TEST_F(SkinList, AStateTheReaderWouldRefuseIsNeverSavedOverTheList) {
+    writeList(ListOf(2, "2\r\n2\r\n0\r\n"));
+    g.SkinCount = 0;
+    EXPECT_FALSE(SaveSkinList(g, folder));
+    g.SkinCount = 16;
+    EXPECT_FALSE(SaveSkinList(g, folder));
+    EXPECT_EQ(readList(), ListOf(2, "2\r\n2\r\n0\r\n"));
+}
+
+TEST_F(SkinList, ALoneCarriageReturnReadsAsItIsSavedSoARoundTripKeepsEveryValue) {
+    writeList("/p/a\rb.jpg\r\nTop\rBottom\r\r\n1\r\n1\r\n0\r\n");
+    LoadSkinList(g, folder);
+    ASSERT_EQ(g.SkinCount, 1);
+    EXPECT_EQ(g.SkinFiles[1], "/p/a b.jpg");
+    EXPECT_EQ(g.SkinNames[1], "Top Bottom ");
+    ASSERT_TRUE(SaveSkinList(g, folder));
+    EXPECT_EQ(readList(), "/p/a b.jpg\r\nTop Bottom \r\n1\r\n1\r\n0\r\n");
+
+    Game back;
+    LoadSkinList(back, folder);
+    ASSERT_EQ(back.SkinCount, 1);
+    EXPECT_EQ(back.SkinFiles[1], g.SkinFiles[1]);
+    EXPECT_EQ(back.SkinNames[1], g.SkinNames[1]);
+}
+
+TEST_F(SkinList, ASaveCutOffEarlierLeavesNothingBehindAndTheListKeepsItsPermissions) {
+    const mode_t umaskBefore = ::umask(022);
+    const std::string leftover = listPath().string() + kTempSuffix;
+    LoadSkinList(g, folder);
+    // A save killed before its rename leaves its temporary file beside the list.
+    std::ofstream(leftover, std::ios::binary) << "/p/1.jpg\r\n";
+    ASSERT_TRUE(SaveSkinList(g, folder));
+    EXPECT_EQ(entries(), 1u);
+    EXPECT_EQ(fs::status(listPath()).permissions(), fs::perms::owner_read | fs::perms::owner_write |
+                                                        fs::perms::group_read |
+                                                        fs::perms::others_read);
+
+    fs::permissions(listPath(),
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    std::ofstream(leftover, std::ios::binary) << "/p/1.jpg\r\n";
+    screens.files = {"/p/new.jpg"};
+    screens.inputs = {"New"};
+    AddSkinItem_Click(g, folder); // saves the list
+    EXPECT_EQ(entries(), 1u);
+    EXPECT_EQ(readList(), SkinListText(g));
+    EXPECT_EQ(fs::status(listPath()).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ::umask(umaskBefore);
 }
 
 TEST_F(SkinList, RandomLineOnChecksOnlyTheRandomItemAndShowsTheSavedSkin) {
