@@ -126,7 +126,8 @@ void TableControl::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void TableControl::mouseDoubleClickEvent(QMouseEvent*) {
-    // As on the original platform: down, up, click, double-click, up.
+    // A double-click reaches the game as down, up, click, double-click, up: the second
+    // release that ends it is no click.
     afterDouble_ = true;
     emit doubleClicked();
 }
@@ -167,7 +168,8 @@ void TablePanel::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void TablePanel::mouseDoubleClickEvent(QMouseEvent*) {
-    // As on the original platform: down, up, click, double-click, up.
+    // A double-click reaches the game as down, up, click, double-click, up: the second
+    // release that ends it is no click.
     afterDouble_ = true;
     emit doubleClicked();
 }
