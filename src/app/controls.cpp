@@ -1,9 +1,10 @@
 #include "app/controls.h"
 
-#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
+#include "app/fonts.h"
 #include "app/twips.h"
 
 namespace korvanta {
@@ -28,13 +29,19 @@ void TableControl::setPicture(const QPixmap& pixmap) {
 
 void TableControl::setAutoSize(bool on) {
     autoSize_ = on;
-    if (on && !text().isEmpty()) resize(sizeHint());
+    if (on && !text().isEmpty()) refit();
+}
+
+void TableControl::setAutoSizeLimit(int pixels) {
+    limit_ = pixels;
+    designFont_ = font();
+    designAlign_ = alignment();
+    if (!text().isEmpty()) refit();
 }
 
 void TableControl::setCaption(const QString& text) {
     setText(text);
-    if (autoSize_) resize(sizeHint());
-    if (shrink_) fitFont();
+    refit();
 }
 
 void TableControl::setShrinkToFit(bool on) {
@@ -43,15 +50,29 @@ void TableControl::setShrinkToFit(bool on) {
     if (on) fitFont();
 }
 
+void TableControl::refit() {
+    // A look given since (the hover's underline) belongs to the design font from now on.
+    if (shrink_ || limit_ > 0) designFont_.setUnderline(font().underline());
+    if (autoSize_ && limit_ > 0) {
+        const int frame = width() - contentsRect().width();
+        const QFont f = FitFont(designFont_, text(), limit_ - frame);
+        setFont(f);
+        // A text clipped at the edge shows its start, whatever the alignment.
+        const bool whole = FitsIn(f, text(), limit_ - frame);
+        setAlignment(whole ? designAlign_
+                           : (designAlign_ & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft);
+        resize(std::min(sizeHint().width(), limit_), sizeHint().height());
+        return;
+    }
+    if (autoSize_) resize(sizeHint());
+    if (shrink_) fitFont();
+}
+
 void TableControl::fitFont() {
-    constexpr int kSmallest = 8; // pixels
-    QFont f = designFont_;
-    int px = f.pixelSize();
-    if (px <= 0) return;
-    const int room = contentsRect().width();
-    while (px > kSmallest && QFontMetrics(f).horizontalAdvance(text()) > room)
-        f.setPixelSize(--px);
-    setFont(f);
+    if (designFont_.pixelSize() <= 0) return;
+    // Left or right aligned, the gap lies on the side that the text runs towards; centred, the
+    // text has half of it on each side.
+    setFont(FitFont(designFont_, text(), contentsRect().width() - kTextGap));
 }
 
 void TableControl::setHalo(bool on) {
@@ -105,7 +126,8 @@ void TableControl::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void TableControl::mouseDoubleClickEvent(QMouseEvent*) {
-    // As on the original platform: down, up, click, double-click, up.
+    // A double-click reaches the game as down, up, click, double-click, up: the second
+    // release that ends it is no click.
     afterDouble_ = true;
     emit doubleClicked();
 }
@@ -146,7 +168,8 @@ void TablePanel::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void TablePanel::mouseDoubleClickEvent(QMouseEvent*) {
-    // As on the original platform: down, up, click, double-click, up.
+    // A double-click reaches the game as down, up, click, double-click, up: the second
+    // release that ends it is no click.
     afterDouble_ = true;
     emit doubleClicked();
 }

@@ -23,10 +23,18 @@ class TableControl : public QLabel {
     // Sized to its text: the control grows or shrinks from its left edge as its text changes.
     void setAutoSize(bool on);
     bool autoSize() const { return autoSize_; }
+    // A control sized to its text grows no wider than `pixels` (0: no limit): a longer text is
+    // drawn narrower and smaller, and what still overflows is clipped at the control's edge,
+    // never over its neighbours.
+    void setAutoSizeLimit(int pixels);
+    int autoSizeLimit() const { return limit_; }
+    // Sizes the control (and the cut of its font) to its text again, after its look changed.
+    void refit();
     void setCaption(const QString& text);
-    // A control of fixed size draws a text too wide for it in a smaller size of its font, so
-    // the whole text shows (never below a legible size).
+    // A control of fixed size draws a text too wide for it in a narrower or smaller cut of its
+    // font, so the whole text shows with room to spare beside it (never below a legible size).
     void setShrinkToFit(bool on);
+    bool shrinkToFit() const { return shrink_; }
     // A text drawn straight on a skin's picture gets a thin halo of the opposite lightness, so
     // it reads on light and dark pictures alike; its own colour stays.
     void setHalo(bool on);
@@ -50,6 +58,8 @@ class TableControl : public QLabel {
     QPixmap picture_;
     bool autoSize_ = false;
     bool shrink_ = false;
+    int limit_ = 0;
+    Qt::Alignment designAlign_;
     bool halo_ = false;
     QFont designFont_;
     bool afterDouble_ = false; // the release that ends a double-click is no click

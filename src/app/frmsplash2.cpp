@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <utility>
 
+#include "app/fonts.h"
 #include "app/placement.h"
 #include "app/shellart.h"
 #include "app/shellbutton.h"
@@ -27,7 +28,7 @@ QLabel* Label(QWidget* parent, const QString& text, QRect twips, QColor color, Q
               bool underline = false, double points = 9.75) {
     auto* l = new QLabel(text, parent);
     l->setGeometry(Px(twips.x()), Px(twips.y()), Px(twips.width()), Px(twips.height()));
-    QFont f(QStringLiteral("MS Sans Serif"));
+    QFont f = SansFont(9.75);
     f.setPixelSize(points > 10 ? 15 : 12);
     f.setUnderline(underline);
     l->setFont(f);
@@ -37,13 +38,6 @@ QLabel* Label(QWidget* parent, const QString& text, QRect twips, QColor color, Q
     l->setPalette(pal);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;
-}
-
-// A label sized to its text, growing from its left edge.
-void FitToText(QLabel* l) {
-    const QRect r = l->geometry();
-    l->adjustSize();
-    l->move(r.topLeft());
 }
 
 } // namespace
@@ -69,6 +63,12 @@ FrmSplash2::FrmSplash2(std::function<void()> onContinue, QWidget* parent)
     QLabel* title = Label(panel_, U("สถิติเกม"), QRect(240, 840, 5415, 375), QColor(0, 0xFF, 0),
                           Qt::AlignHCenter, true, 12);
     title->setObjectName(QStringLiteral("Label13"));
+    // Its box reaches down into the names' row: the title stands at the top of the box, in a
+    // size whose underline stays above the names.
+    QFont titleFont = title->font();
+    titleFont.setPixelSize(13);
+    title->setFont(titleFont);
+    title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     // Row captions, right-aligned to the left of the value columns.
     struct Caption {
@@ -119,6 +119,9 @@ FrmSplash2::FrmSplash2(std::function<void()> onContinue, QWidget* parent)
     button_->whitenOver(panel_);
     connect(button_, &ShellLabelButton::clicked, this, &FrmSplash2::continueClicked);
 
+    nameFont_ = names_[1]->font();
+    cellFont_ = cells_[0][0]->font();
+    moneyFont_ = money_[1]->font();
     setTexts(StatisticsScreen{});
 
     CentreOnScreen(this);
@@ -135,10 +138,15 @@ void FrmSplash2::setTexts(const StatisticsScreen& t) {
     for (int seat = 1; seat <= 4; ++seat) {
         const auto s = static_cast<std::size_t>(seat);
         names_[s]->setText(QString::fromStdString(t.Names[s]));
-        for (std::size_t row = 0; row < rows.size(); ++row)
-            cells_[row][s - 1]->setText(QString::fromStdString((*rows[row])[s - 1]));
+        FitInBox(names_[s], nameFont_, Qt::AlignHCenter | Qt::AlignVCenter);
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            QLabel* cell = cells_[row][s - 1];
+            cell->setText(QString::fromStdString((*rows[row])[s - 1]));
+            FitInBox(cell, cellFont_, Qt::AlignHCenter | Qt::AlignVCenter);
+        }
+        // Sized to its text up to the next column (the last one up to the panel's edge).
         money_[s]->setText(QString::fromStdString(t.Money[s]));
-        FitToText(money_[s]);
+        SizeToText(money_[s], moneyFont_, Px(960) - kTextGap);
     }
 }
 

@@ -3,6 +3,7 @@
 // penalty counts and money left) and one label button, "Continue". It is made once, kept
 // hidden between showings, and answers the game only through the user's money.
 #include <QDialog>
+#include <QFont>
 #include <array>
 #include <functional>
 
@@ -43,6 +44,7 @@ class FrmSplash2 : public QDialog {
     std::array<QLabel*, 5> names_{};
     std::array<std::array<QLabel*, 4>, 6> cells_{};
     std::array<QLabel*, 5> money_{};
+    QFont nameFont_, cellFont_, moneyFont_; // the design's, that long texts are fitted from
     ShellLabelButton* button_ = nullptr;
     bool leaving_ = false;
 };

@@ -26,7 +26,8 @@ HlpFrm::HlpFrm(QWidget* table)
     resize(Px(kHelpClientWidth), Px(kHelpClientHeight));
 
     label1_ = new QLabel(QString::fromUtf8(kHelpTitle), this);
-    QFont title = SansFont(14.25);
+    // The largest size whose line, underline included, ends above the text box at Top 600.
+    QFont title = SansFont(11.25);
     title.setUnderline(true);
     label1_->setFont(title);
     label1_->setForegroundRole(QPalette::Highlight);

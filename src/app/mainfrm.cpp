@@ -195,12 +195,13 @@ void MainFrm::buildTable() {
     back->setEnabled(false);
     back->hide();
 
-    // Name tags.
-    static constexpr int kTags[5][4] = {{},
-                                        {1320, 3050, 630, 195},
-                                        {1545, 240, 645, 195},
-                                        {10560, 3050, 645, 195},
-                                        {4440, 4990, 645, 195}};
+    // Name tags; the last number is the room a long name may take before it would reach the
+    // pile, the top hand, the window's edge or the score book.
+    static constexpr int kTags[5][5] = {{},
+                                        {1320, 3050, 630, 195, 1680},
+                                        {1545, 240, 645, 195, 3360},
+                                        {10560, 3050, 645, 195, 1305},
+                                        {4440, 4990, 645, 195, 1455}};
     for (int i = 1; i <= 4; ++i) {
         TableControl* tag = addLabel(surface_, Element("Label1", i), Ctl::NameTag, i,
                                      QRect(kTags[i][0], kTags[i][1], kTags[i][2], kTags[i][3]));
@@ -209,6 +210,7 @@ void MainFrm::buildTable() {
         SetFore(tag, FromBgr(0xFF00));
         tag->setAlignment(Qt::AlignCenter);
         tag->setAutoSize(true);
+        tag->setAutoSizeLimit(Px(kTags[i][4]));
         tag->setCursor(handCursor_);
         tag->hide();
     }
@@ -273,6 +275,10 @@ void MainFrm::buildTable() {
     // Round-end headings over the columns of the round-end display.
     static constexpr int kHandLefts[5] = {0, 4200, 5160, 6240, 7200};
     static constexpr int kLaidLefts[5] = {0, 8040, 9000, 9960, 10800};
+    // A heading takes at most the room up to the next column (the last one up to the edge).
+    auto room = [](const int* lefts, int i, int next) {
+        return Px((i < 4 ? lefts[i + 1] : next) - lefts[i]) - kTextGap;
+    };
     const QColor buttonFace = palette().color(QPalette::Button);
     for (int i = 1; i <= 4; ++i) {
         TableControl* h = addLabel(surface_, Element("Label3", i), Ctl::HandHeading, i,
@@ -290,6 +296,8 @@ void MainFrm::buildTable() {
             x->setAutoSize(true);
             x->hide();
         }
+        h->setAutoSizeLimit(room(kHandLefts, i, kLaidLefts[1]));
+        l->setAutoSizeLimit(room(kLaidLefts, i, kClientWidth));
     }
 }
 
@@ -301,21 +309,23 @@ void MainFrm::buildStatusStrip() {
     bottomPanel_ = strip;
     addImage(strip, QStringLiteral("Image9"), Ctl::Window, 0, QRect(120, 0, 8835, 630),
              QStringLiteral("strip.png"));
+    // The last number is the room a text may take before the next caption or the strip's end.
     struct Caption {
         int element, left, top;
         const char* text;
         std::uint32_t color;
         Ctl role;
+        int room;
     };
     static constexpr Caption kCaptions[] = {
-        {13, 360, 30, "Level :", 0xFF, Ctl::Window},
-        {9, 1080, 30, "ง่าย", 0xFF0000, Ctl::LevelText},
-        {12, 2520, 30, "เงินที่เหลือ :", 0xFF, Ctl::Window},
-        {8, 3600, 30, "8000", 0xFF0000, Ctl::MoneyText},
-        {11, 4920, 30, "เวลาที่ใช้ :", 0xFF, Ctl::Window},
-        {7, 5880, 30, "100", 0xFF0000, Ctl::ClockText},
-        {15, 360, 360, "คำแนะนำ :", 0x0, Ctl::Window},
-        {10, 1320, 360, "Label 26", 0xC000C0, Ctl::StatusLine},
+        {13, 360, 30, "Level :", 0xFF, Ctl::Window, 720},
+        {9, 1080, 30, "ง่าย", 0xFF0000, Ctl::LevelText, 1440},
+        {12, 2520, 30, "เงินที่เหลือ :", 0xFF, Ctl::Window, 1080},
+        {8, 3600, 30, "8000", 0xFF0000, Ctl::MoneyText, 1320},
+        {11, 4920, 30, "เวลาที่ใช้ :", 0xFF, Ctl::Window, 960},
+        {7, 5880, 30, "100", 0xFF0000, Ctl::ClockText, kStripWidth - 5880},
+        {15, 360, 360, "คำแนะนำ :", 0x0, Ctl::Window, 960},
+        {10, 1320, 360, "Label 26", 0xC000C0, Ctl::StatusLine, kStripWidth - 1320},
     };
     for (const Caption& c : kCaptions) {
         TableControl* l =
@@ -323,6 +333,7 @@ void MainFrm::buildStatusStrip() {
         l->setFont(SansFont(8.25, true));
         SetFore(l, FromBgr(c.color));
         l->setAutoSize(true);
+        l->setAutoSizeLimit(Px(c.room) - kTextGap);
         l->setCaption(U(c.text));
     }
 }
@@ -345,6 +356,7 @@ void MainFrm::buildSummary() {
         l->setFont(SansFont(8.25));
         SetFore(l, Qt::black);
         l->setAutoSize(true);
+        l->setAutoSizeLimit(Px(5985 - 480 - 120)); // to the panel's margin
         l->hide();
     }
 }
@@ -393,6 +405,7 @@ void MainFrm::buildScoreBook() {
         t->setFont(AngsanaFont(11.25));
         SetFore(t, FromBgr(0xFFFF00));
         t->setAlignment(Qt::AlignCenter);
+        t->setShrinkToFit(true);
         t->hide();
     }
 
@@ -449,6 +462,7 @@ void MainFrm::buildInfoBox() {
     penalty->setFont(underlined(SansFont(9.75)));
     SetFore(penalty, FromBgr(0xFF0000));
     penalty->setAutoSize(true);
+    penalty->setAutoSizeLimit(Px(3615 - 120 - 120)); // within the box's margins
     TableControl* caption =
         addLabel(box, QStringLiteral("Label19"), Ctl::InfoCaption, 0, QRect(120, 480, 1125, 240));
     caption->setFont(underlined(SansFont(9.75)));
@@ -463,6 +477,7 @@ void MainFrm::buildInfoBox() {
         SetFore(line, FromBgr(0x000080));
         line->setText(U("ไพ่ใบที่เล่น"));
         line->setAutoSize(true);
+        line->setAutoSizeLimit(Px(3615 - 240 - 120));
         line->hide();
     }
 }

@@ -65,6 +65,7 @@ bool CreateScoreRowElement(MainFrm& frm, Ctl role, int index) {
     cell->setPalette(tmpl->palette());
     cell->setAlignment(tmpl->alignment());
     cell->setAutoSize(tmpl->autoSize());
+    cell->setShrinkToFit(tmpl->shrinkToFit());
     cell->setMouseTracking(true);
     cell->hide();
     frm.registerControl(role, index, cell);

@@ -77,6 +77,13 @@ ScoreFrm::ScoreFrm(const HallOfFame& hall, QWidget* parent) : QDialog(parent) {
         scores_[i] = Text(panel, 2040, rows[i], Q(hall.Money[i]), red);
         names_[3 + i] = Text(panel, 3840, rows[i], Q(hall.Names[3 + i]), red);
         times_[i] = Text(panel, 4920, rows[i], Q(hall.Times[i]), red);
+        // Each record keeps to its column: up to the next column, the last up to the panel's
+        // margin.
+        const QFont font = names_[i]->font();
+        SizeToText(names_[i], font, Px(2040 - 1080) - kTextGap);
+        SizeToText(scores_[i], font, Px(3240 - 2040) - kTextGap);
+        SizeToText(names_[3 + i], font, Px(4920 - 3840) - kTextGap);
+        SizeToText(times_[i], font, Px(6165 - 120 - 4920));
     }
 
     button_ = new ShellLabelButton(QStringLiteral("OK"), panel);

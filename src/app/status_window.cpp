@@ -27,8 +27,7 @@ int Buttons(Qt::MouseButtons buttons) {
 
 // A label sized to its text keeps fitting it when its look changes.
 void Refit(QWidget* w) {
-    if (auto* label = qobject_cast<TableControl*>(w); label && label->autoSize())
-        label->resize(label->sizeHint());
+    if (auto* label = qobject_cast<TableControl*>(w)) label->refit();
 }
 
 using Handler = void (*)(Game&, int, int, int, int, int);

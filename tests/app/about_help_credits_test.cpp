@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -199,4 +200,22 @@ TEST_F(ShellWindows, HelpTextBoxAndButtonFollowTheWindowSize) {
 }
 
 } // namespace
+} // namespace korvanta
+
+namespace korvanta {
+
+TEST(HelpTitle, ShowsWholeWithItsUnderlineAboveTheTextBox) {
+    QWidget table;
+    ShowHlpFrm(&table);
+    HlpFrm* help = HlpFrmInstance();
+    ASSERT_NE(help, nullptr);
+    const QLabel* title = help->label1();
+    const QFontMetrics fm(title->font());
+    // The whole line, the underline included, ends above the text box.
+    EXPECT_LE(title->y() + fm.ascent() + fm.underlinePos() + fm.lineWidth(), help->text1()->y());
+    EXPECT_LE(title->geometry().bottom() + 1, help->text1()->y());
+    EXPECT_LE(fm.horizontalAdvance(title->text()), title->width());
+    help->close();
+}
+
 } // namespace korvanta

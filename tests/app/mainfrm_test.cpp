@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 
 #include <QAction>
 #include <QCoreApplication>
@@ -19,10 +20,12 @@
 #include "app/fonts.h"
 #include "app/mainfrm.h"
 #include "app/qt_seam.h"
+#include "app/scorebook_window.h"
 #include "app/twips.h"
 #include "rules/deal.h"
 #include "shared/cards.h"
 #include "support/contrast.h"
+#include "support/text_span.h"
 #include "table/skin.h"
 
 namespace korvanta {
@@ -233,7 +236,8 @@ TEST_F(MainFrmTest, TheTimersHaveTheirIntervalsAndOnlyTheBlinkRunsAtFirst) {
 
 TEST_F(MainFrmTest, EveryCharacterKeyReachesTheGameThaiLettersToo) {
     // A key that types a character continues a finished round, whatever the keyboard layout: a
-    // Thai letter arrives as its Thai code page value, as on the original platform.
+    // Thai letter arrives as its value in the Thai code page (TIS-620), which the game's key
+    // handlers compare with.
     struct {
         Qt::Key key;
         const char* text;
@@ -394,6 +398,107 @@ TEST_F(MainFrmTest, TheTextsTheGameWritesFitTheirFixedControls) {
     view.setText(Ctl::TotalsPoints, 4, "0");
     EXPECT_EQ(frm.control(Ctl::TotalsPoints, 4)->font().pixelSize(),
               AngsanaFont(14.25).pixelSize());
+}
+
+// The longest texts a game writes: a total or K of five digits and a sign, money past 100000
+// and below zero, a clock past an hour, a name of the prompt's eight characters in its widest
+// letters. Every text shows whole and keeps clear of the texts beside it.
+TEST_F(MainFrmTest, TheLongestTextsShowWholeAndApartFromTheirNeighbours) {
+    frm.show();
+    QtTableView view(frm);
+    const std::string name = "WWWWWWWW";
+    auto put = [&](Ctl c, int i, const std::string& text) {
+        view.setText(c, i, text);
+        view.setVisible(c, i, true);
+    };
+    for (Ctl panel : {Ctl::StatusStrip, Ctl::SummaryPanel, Ctl::ScoreBook, Ctl::InfoBox})
+        view.setVisible(panel, 0, true);
+    const char* const points[5] = {"", "-9999", " 99999", "-180", " 99999"};
+    const char* const ks[5] = {"", " 99999", "-9999", "-2", "-9999"};
+    for (int i = 1; i <= 4; ++i) {
+        const std::string n = i == 4 ? name : " P.Verlund ";
+        put(Ctl::TotalsName, i, n);
+        put(Ctl::TotalsPoints, i, points[i]);
+        put(Ctl::TotalsK, i, ks[i]);
+        put(Ctl::TotalsFoolsLost, i, "-99");
+        put(Ctl::TotalsFoolsWon, i, " 99");
+        put(Ctl::HandHeading, i, n);
+        put(Ctl::LaidHeading, i, n);
+        put(Ctl::ScoreTotal, i, points[i]);
+        put(Ctl::ScoreHeading, i, n);
+        put(Ctl::SummaryLine, i,
+            n + " น็อคมืด และ โง่ และได้โง่  ได้คะแนน -9999  คะแนน และได้   99999  K");
+    }
+    put(Ctl::EndScoreLine, 0, "จบเกม  2000 แต้ม(แต้มละ  50 บาท)");
+    put(Ctl::ValuesLine, 0, "ค่าเค   1000  บาท , ค่าโง่   1000  บาท");
+    put(Ctl::LevelText, 0, "Beginner Level");
+    put(Ctl::MoneyText, 0, "-123456");
+    put(Ctl::ClockText, 0, " 12:34:56");
+    put(Ctl::StatusLine, 0, name + " หงายไพ่ที่เล่น");
+    put(Ctl::InfoPenalty, 0, "ทิ้งทับสามใบ  99 ครั้ง ,ทิ้งดัมมี่  99 ครั้ง");
+    for (int r = 1; r <= 1; ++r) { // one row of the book, as it stands at the top
+        ASSERT_TRUE(CreateScoreRowElement(frm, Ctl::ScoreRowRound, r));
+        put(Ctl::ScoreRowRound, r, "รอบที่ 99");
+        for (Ctl c :
+             {Ctl::ScoreRowSeat1, Ctl::ScoreRowSeat2, Ctl::ScoreRowSeat3, Ctl::ScoreRowSeat4}) {
+            ASSERT_TRUE(CreateScoreRowElement(frm, c, r));
+            put(c, r, "-9999(-99K)^*");
+        }
+    }
+
+    std::vector<TableControl*> texts;
+    for (TableControl* l : frm.findChildren<TableControl*>())
+        if (l->isVisible() && !l->text().isEmpty() && l->picture().isNull()) texts.push_back(l);
+    ASSERT_GT(texts.size(), 50u);
+    for (TableControl* l : texts) {
+        SCOPED_TRACE(l->objectName().toStdString() + " " + l->text().toStdString());
+        EXPECT_TRUE(testing::Fits(l));
+        EXPECT_GE(l->font().pixelSize(), kSmallestPixels);
+    }
+    // Texts side by side in one row of one panel stand at least a few pixels apart.
+    for (TableControl* a : texts) {
+        for (TableControl* b : texts) {
+            if (a == b || a->parentWidget() != b->parentWidget()) continue;
+            // One row: their lines stand at about one height (the design's boxes of a column
+            // overlap, their lines do not).
+            if (std::abs(a->geometry().center().y() - b->geometry().center().y()) > 8) continue;
+            const testing::Span sa = testing::TextSpan(a), sb = testing::TextSpan(b);
+            if (sa.left > sb.left) continue;
+            SCOPED_TRACE(a->objectName().toStdString() + " | " + b->objectName().toStdString());
+            EXPECT_GE(sb.left - sa.right, kTextGap);
+        }
+    }
+}
+
+// A name of any length stays within its own room: the tags, headings and status line clip it
+// before the next column, the score book or the window's edge.
+TEST_F(MainFrmTest, ALongNameIsClippedWithinItsOwnRoom) {
+    frm.show();
+    QtTableView view(frm);
+    const std::string name(200, 'W');
+    struct {
+        Ctl role;
+        int index;
+        int reach; // twips in the parent that the text must not pass
+    } const cases[] = {
+        {Ctl::NameTag, 3, 11880},     {Ctl::NameTag, 4, 5900},      {Ctl::HandHeading, 4, 8040},
+        {Ctl::LaidHeading, 3, 10800}, {Ctl::LaidHeading, 4, 11880}, {Ctl::TotalsName, 4, 10160},
+        {Ctl::ScoreHeading, 1, 2080}, {Ctl::StatusLine, 0, 9045},   {Ctl::SummaryLine, 1, 5985},
+    };
+    for (const auto& c : cases) {
+        view.setText(c.role, c.index, name + " 12 K ");
+        auto* l = qobject_cast<TableControl*>(frm.control(c.role, c.index));
+        ASSERT_NE(l, nullptr);
+        SCOPED_TRACE(l->objectName().toStdString());
+        EXPECT_LE(l->geometry().right() + 1, Px(c.reach));
+        // Clipped, its start shows.
+        EXPECT_LE(testing::TextSpan(l).left, l->x() + 2);
+    }
+    // A short name afterwards gets the design's font and alignment back.
+    view.setText(Ctl::HandHeading, 4, "Noname");
+    auto* h = qobject_cast<TableControl*>(frm.control(Ctl::HandHeading, 4));
+    EXPECT_EQ(h->font(), SansFont(8.25));
+    EXPECT_EQ(h->alignment(), Qt::AlignCenter);
 }
 
 // Texts lying on the skin's picture (the table and the status strip) get a halo that they read

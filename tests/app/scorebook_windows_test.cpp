@@ -3,11 +3,13 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
 
+#include "app/fonts.h"
 #include "app/frmsplash2.h"
 #include "app/mainfrm.h"
 #include "app/qt_seam.h"
@@ -17,6 +19,7 @@
 #include "rules/game.h"
 #include "shell/stats.h"
 #include "support/contrast.h"
+#include "support/text_span.h"
 #include "table/scorebook.h"
 
 namespace korvanta {
@@ -106,6 +109,41 @@ TEST_F(ScoreBookWindowTest, TheScrollButtonsAndHotSpotsReachTheGame) {
     SendMouse(book, QEvent::MouseButtonRelease, QPointF(5500 / 15.0, 400 / 15.0), Qt::LeftButton);
     EXPECT_TRUE(book->isHidden());
     EXPECT_FALSE(g.ScoreBookChecked);
+}
+
+// The longest texts of a finished game: names of the prompt's eight widest letters, five-digit
+// totals and K, money past 100000 and below zero.
+TEST(FrmSplash2, LongTextsShowWholeApartAndBelowTheTitle) {
+    StatisticsScreen texts;
+    texts.Names = {"", " P.Verlund ", " F.Ostrand ", " N.Tavo ", "WWWWWWWW"};
+    texts.Points = {"-9999", " 99999", "-9999", " 99999"};
+    texts.KUnits = {" 99999", "-9999", " 99999", "-9999"};
+    texts.Money = {"", "-123456", " 1234567", "-123456", " 1234567"};
+    FrmSplash2 dlg({});
+    dlg.setTexts(texts);
+    for (int seat = 1; seat <= 4; ++seat) {
+        SCOPED_TRACE(seat);
+        EXPECT_TRUE(testing::Fits(dlg.name(seat)));
+        EXPECT_TRUE(testing::Fits(dlg.cell(0, seat)));
+        EXPECT_TRUE(testing::Fits(dlg.cell(1, seat)));
+        if (seat < 4) {
+            EXPECT_GE(testing::TextSpan(dlg.name(seat + 1)).left -
+                          testing::TextSpan(dlg.name(seat)).right,
+                      kTextGap);
+            EXPECT_GE(testing::TextSpan(dlg.money(seat + 1)).left -
+                          testing::TextSpan(dlg.money(seat)).right,
+                      kTextGap);
+        }
+    }
+    // The title's underline stays above the names' row.
+    auto* title = dlg.findChild<QLabel*>(QStringLiteral("Label13"));
+    ASSERT_NE(title, nullptr);
+    const QFontMetrics fm(title->font());
+    const int underline = title->y() + fm.ascent() + fm.underlinePos() + fm.lineWidth();
+    const QLabel* name = dlg.name(1);
+    const QFontMetrics nm(name->font());
+    const int nameInk = name->y() + (name->height() - nm.height()) / 2;
+    EXPECT_LT(underline, nameInk);
 }
 
 TEST(FrmSplash2, ShowsTheTableAndContinueHandsBackTheMoney) {

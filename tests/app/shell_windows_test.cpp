@@ -15,6 +15,7 @@
 #include "app/shellart.h"
 #include "app/shellbutton.h"
 #include "support/contrast.h"
+#include "support/text_span.h"
 
 namespace korvanta {
 namespace {
@@ -207,4 +208,30 @@ TEST(ScoreFrm, OkIsInTheListsFontBoldAndTheWindowHasTheGamesIcon) {
 }
 
 } // namespace
+} // namespace korvanta
+
+namespace korvanta {
+
+// Records of any length keep to their columns: a name never runs into the money or the time
+// beside it, money past 100000 and a time past an hour show whole.
+TEST(ScoreFrmColumns, LongRecordsStayInTheirColumns) {
+    HallOfFame hall;
+    for (int i = 1; i <= 6; ++i)
+        hall.Names[static_cast<std::size_t>(i)] = i % 2 ? std::string(60, 'W') : "WWWWWWWW";
+    hall.Money = {"", " 1234567", "-12345", " 100000"};
+    hall.Times = {"", " 12:34:56", " 1:02:03", " 0:00:59"};
+    ScoreFrm frm(hall);
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_LE(frm.name(i)->geometry().right() + kTextGap, frm.score(i)->x());
+        EXPECT_LE(frm.score(i)->geometry().right() + kTextGap, 3240 / 15);
+        EXPECT_LE(frm.name(3 + i)->geometry().right() + kTextGap, frm.usedTime(i)->x());
+        EXPECT_LE(frm.usedTime(i)->geometry().right(), (6165 - 120) / 15);
+        EXPECT_TRUE(testing::Fits(frm.score(i)));
+        EXPECT_TRUE(testing::Fits(frm.usedTime(i)));
+    }
+    // Eight letters show whole.
+    EXPECT_TRUE(testing::Fits(frm.name(2)));
+}
+
 } // namespace korvanta
