@@ -29,6 +29,13 @@ run)
 test)
     cd "$build"
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
+    # The Release optimiser warns where the everyday build does not, and warnings are errors:
+    # every test is built and run there too.
+    release=${KORVANTA_RELEASE_BUILD:-$here/build-release}
+    cmake -S "$here" -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$release" --parallel
+    cd "$release"
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
     ;;
 *)
     echo "usage: tools/setup.sh [run|test]" >&2

@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <utility>
+
 #include "app/fonts.h"
 #include "app/skinpicture.h"
 #include "app/twips.h"
@@ -690,10 +692,11 @@ void MainFrm::bringToFront(QWidget* w) {
 
 bool MainFrm::loadWindowPicture(const QString& path) {
     // Only regular files of a sane size are opened; a refused or unreadable picture leaves
-    // the old one in place.
-    const QImage img = ReadSkinPicture(path);
+    // the old one in place. The image is handed over, not copied: a large skin is hundreds of
+    // megabytes.
+    QImage img = ReadSkinPicture(path);
     if (img.isNull()) return false;
-    surface_->setPicture(QPixmap::fromImage(img));
+    surface_->setPicture(QPixmap::fromImage(std::move(img)));
     return true;
 }
 

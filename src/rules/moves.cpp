@@ -27,11 +27,12 @@ void AddMeldLogLine(Game& g, int seat, const std::string& line) {
     if (log.Count >= 1 && log.Count <= kMeldLines) log.Lines[log.Count] = line;
 }
 
-// Hand position of a card, 0 when the hand does not hold it.
-int HandPos(const PlayerRec& p, int card) {
+// How many times the counted part of the hand holds a card.
+int TimesHeld(const PlayerRec& p, int card) {
+    int times = 0;
     for (int i = 1; i <= std::min(p.HandCount, kHandMax); ++i)
-        if (p.Hand[i] == card) return i;
-    return 0;
+        if (p.Hand[i] == card) ++times;
+    return times;
 }
 
 bool InsideSuit(int card) {
@@ -99,11 +100,12 @@ void LayMeld(Game& g, int seat) {
     const int n = p.HandCount;
     const int f = p.FaceUpCount;
     const int m1 = g.FoundMeld[1], m2 = g.FoundMeld[2], m3 = g.FoundMeld[3];
-    // Three different cards, all in the hand, and room for them on the table; else the meld
-    // would lose or duplicate a card.
+    // Three different cards, each held exactly once, and room for them on the table; else
+    // the meld would lose or duplicate a card (a card held twice would take both copies out
+    // of the hand but lay only one).
     if (m1 == m2 || m2 == m3 || m1 == m3) return;
-    if (!HandPos(p, m1) || !HandPos(p, m2) || !HandPos(p, m3)) return;
     if (n > kHandMax || f < 0 || f + 3 > kHandMax) return;
+    if (TimesHeld(p, m1) != 1 || TimesHeld(p, m2) != 1 || TimesHeld(p, m3) != 1) return;
 
     std::vector<int> rest;
     for (int i = 1; i <= n; ++i)

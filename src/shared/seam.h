@@ -147,7 +147,8 @@ class TableView {
     // --- The user's picks: a picked card rises or falls, its Left stays ---
     virtual void setTop(Ctl, int /*index*/, int /*top*/) {}
 
-    // --- A computer player's chosen discard moves toward the table, its Top stays ---
+    // --- Along a row, its Top stays: a computer player's chosen discard moving toward the
+    // table, the stock spread out ---
     virtual void setLeft(Ctl, int /*index*/, int /*left*/) {}
 };
 

@@ -1,5 +1,6 @@
 #include "shared/text.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -7,8 +8,13 @@
 namespace korvanta {
 
 std::string SignedText(std::int64_t value) {
-    if (value >= 0) return " " + std::to_string(value);
-    return std::to_string(value);
+    // Built in one buffer: prefixing a blank to a temporary string makes GCC 12 at -O3 warn
+    // falsely about an overlapping copy.
+    char buf[24];
+    char* start = buf;
+    if (value >= 0) *start++ = ' ';
+    const auto written = std::to_chars(start, buf + sizeof buf, value);
+    return std::string(buf, written.ptr);
 }
 
 std::int64_t RoundEven(double value) {

@@ -48,7 +48,7 @@ HallOfFame ReadScoreData(Game& g, const std::string& folder) {
 
     HallOfFame hall;
     for (int i = 1; i <= 6; ++i) {
-        if (g.ScoreData[i].empty()) g.ScoreData[i] = "-";
+        if (g.ScoreData[i].empty()) g.ScoreData[i].assign(1, '-');
         hall.Names[i] = g.ScoreData[i];
     }
     for (int i = 1; i <= 3; ++i) {

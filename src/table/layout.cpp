@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kCentreX = 5800; // horizontal rows are centred here
 constexpr int kColumnTop = 3500;
-constexpr int kStockTop = 1440; // where the deal put every stock card
 
 int HandStep(int seat, int n, bool packed) {
     if (seat != kUser && packed) return 150;
@@ -78,8 +77,8 @@ void LayoutTable(Game& g) {
     }
     for (int i = 1; i <= n; ++i) {
         const int c = table.Hand[i];
-        // Only the spread changes; the stock keeps the deal's Top.
-        if (IsCard(c)) v.move(Ctl::CardBack, c, start + (i - 1) * gap, kStockTop);
+        // Only the spread changes; the stock keeps the deal's Top, visibility and stacking.
+        if (IsCard(c)) v.setLeft(Ctl::CardBack, c, start + (i - 1) * gap);
     }
 
     const int p = table.FaceUpCount;

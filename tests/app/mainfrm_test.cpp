@@ -555,7 +555,7 @@ class DealShownTest : public MainFrmTest {
         frm.createCardBacks();
         UseBuiltInSkins(g, Folder().toStdString());
         for (int i = 1; i <= 4; ++i)
-            g.Players[i].Name = "P" + std::to_string(i);
+            g.Players[i].Name = std::string("P").append(std::to_string(i));
         g.EndScore = 300;
         g.StackedRunLength = 3;
         frm.show();

@@ -298,13 +298,22 @@ TEST(TurnLoop, TheChosenDiscardMovesTowardTheTable) {
         t.hand(c.seat, {10, 24, 35, 5, 19, 30, 42});
         t.g.Players[c.seat].StillDark = false;
         Timer1_Timer(t.g);
+        // The discarded card, now on top of the pile, moved once along one coordinate; the
+        // stock's spread writes Lefts too, of other cards.
+        const PlayerRec& pile = t.g.Players[kTable];
+        const int discarded = pile.FaceUp[static_cast<std::size_t>(pile.FaceUpCount)];
         const std::string tag = c.left ? "left " : "top ";
+        const std::string other = c.left ? "top " : "left ";
+        const std::string back =
+            std::to_string(static_cast<int>(Ctl::CardBack)) + "[" + std::to_string(discarded) + "]";
         int moved = 0;
-        for (const std::string& line : t.view.log)
-            if (line.rfind(tag + std::to_string(static_cast<int>(Ctl::CardBack)) + "[", 0) == 0) {
+        for (const std::string& line : t.view.log) {
+            if (line.rfind(tag + back, 0) == 0) {
                 ++moved;
                 EXPECT_EQ(line.substr(line.rfind(' ') + 1), std::to_string(c.value)) << line;
             }
+            EXPECT_NE(line.rfind(other + back, 0), 0u) << line;
+        }
         EXPECT_EQ(moved, 1) << c.seat;
     }
 }

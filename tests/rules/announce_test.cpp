@@ -21,7 +21,7 @@ struct Table {
         g.setView(view);
         g.setPause(pause);
         for (int s = 1; s <= 4; ++s)
-            g.Players[s].Name = "P" + std::to_string(s);
+            g.Players[s].Name = std::string("P").append(std::to_string(s));
         // The table window's size, as its start-up sets the bounds.
         g.AnimMaxX = 12000;
         g.AnimMaxY = 9000;

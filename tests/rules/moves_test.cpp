@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "rules/announce.h"
+#include "rules/discard.h"
 #include "rules/melds.h"
 #include "rules/moves.h"
 #include "support/fake_seam.h"
@@ -67,13 +68,15 @@ void SetPile(Game& g, std::initializer_list<int> oldestFirst) {
     for (int c : oldestFirst)
         p.FaceUp[++p.FaceUpCount] = c;
 }
+// The counted cards of a list; a count outside the list reads only what the list holds.
+std::vector<int> Counted(const std::array<int, kHandMax + 1>& list, int count) {
+    return {list.begin() + 1, list.begin() + 1 + std::clamp(count, 0, kHandMax)};
+}
 std::vector<int> HandOf(const Game& g, int seat) {
-    const PlayerRec& p = g.Players[seat];
-    return {p.Hand.begin() + 1, p.Hand.begin() + 1 + p.HandCount};
+    return Counted(g.Players[seat].Hand, g.Players[seat].HandCount);
 }
 std::vector<int> FaceUpOf(const Game& g, int seat) {
-    const PlayerRec& p = g.Players[seat];
-    return {p.FaceUp.begin() + 1, p.FaceUp.begin() + 1 + p.FaceUpCount};
+    return Counted(g.Players[seat].FaceUp, g.Players[seat].FaceUpCount);
 }
 using Cards = std::vector<int>;
 
@@ -332,6 +335,182 @@ TEST(LayDownDarkKnock, OnlyAnEightCardHandWithNothingLaid) {
     before = Snapshot(t.g);
     LayDownDarkKnock(t.g, 2);
     EXPECT_EQ(Snapshot(t.g), before);
+}
+
+// ---- Hands that do not hold what they count ----
+
+// A seat with laid cards and a stock and a pile to draw and take from; each case then breaks
+// one list.
+void SetUpTable(Game& g) {
+    SetHand(g, 3, {9, 30, 31, 5, 32, 20});
+    g.Players[3].FaceUp[1] = 45;
+    g.Players[3].FaceUpCount = 1;
+    SetStock(g, {1, 7, 20, 31});
+    SetPile(g, {10, 11, 12});
+    g.CurrentPlayer = 3;
+    g.FoundMeld = {0, 30, 31, 32};
+    g.TakePilePos = 1;
+    g.LayOffHandPos = 2;
+    g.LayOffIsRun = true;
+    g.LayOffCard = 30;
+    g.DiscardHandPos = 2;
+}
+
+// A count past its list: the positions beyond the thirty a list holds.
+void CountPastTheList(int& count) {
+    count = kHandMax + 1;
+}
+
+TEST(ImpossibleHands, EveryMoveRefusesAndLeavesEveryListAsItWas) {
+    using Move = void (*)(Game&, int);
+    struct Case {
+        const char* what;
+        Move move;
+        void (*breakIt)(Game&);
+    } const cases[] = {
+        {"meld: a meld card held twice", LayMeld,
+         [](Game& g) {
+             SetHand(g, 3, {9, 30, 31, 30, 32, 20});
+         }},
+        // Taking every copy out would leave fewer cards than the count says remain.
+        {"meld: the whole meld and a card again", LayMeld,
+         [](Game& g) {
+             SetHand(g, 3, {30, 31, 32, 31});
+         }},
+        {"meld: hand count past the list", LayMeld,
+         [](Game& g) { CountPastTheList(g.Players[3].HandCount); }},
+        {"meld: hand count below zero", LayMeld, [](Game& g) { g.Players[3].HandCount = -1; }},
+        {"meld: no room among the laid cards", LayMeld,
+         [](Game& g) { g.Players[3].FaceUpCount = kHandMax - 2; }},
+        {"meld: laid count below zero", LayMeld, [](Game& g) { g.Players[3].FaceUpCount = -1; }},
+        {"draw: hand count past the list", DrawFromStock,
+         [](Game& g) { CountPastTheList(g.Players[3].HandCount); }},
+        {"draw: a full hand", DrawFromStock, [](Game& g) { g.Players[3].HandCount = kHandMax; }},
+        {"draw: hand count below zero", DrawFromStock,
+         [](Game& g) { g.Players[3].HandCount = -1; }},
+        {"draw: stock count past the list", DrawFromStock,
+         [](Game& g) { CountPastTheList(g.Players[kTable].HandCount); }},
+        {"draw: stock count below zero", DrawFromStock,
+         [](Game& g) { g.Players[kTable].HandCount = -1; }},
+        {"take: pile count past the list", TakeFromPile,
+         [](Game& g) { CountPastTheList(g.Players[kTable].FaceUpCount); }},
+        {"take: pile count below zero", TakeFromPile,
+         [](Game& g) { g.Players[kTable].FaceUpCount = -1; }},
+        {"take: hand count past the list", TakeFromPile,
+         [](Game& g) { CountPastTheList(g.Players[3].HandCount); }},
+        {"take: no room in the hand for the pile", TakeFromPile,
+         [](Game& g) { g.Players[3].HandCount = kHandMax - 2; }},
+        {"take: hand count below zero", TakeFromPile, [](Game& g) { g.Players[3].HandCount = -1; }},
+        {"lay off: hand count past the list", LayOffDummy,
+         [](Game& g) { CountPastTheList(g.Players[3].HandCount); }},
+        {"lay off: hand count below zero", LayOffDummy,
+         [](Game& g) { g.Players[3].HandCount = -1; }},
+        {"lay off: no room among the laid cards", LayOffDummy,
+         [](Game& g) { g.Players[3].FaceUpCount = kHandMax; }},
+        {"lay off: laid count below zero", LayOffDummy,
+         [](Game& g) { g.Players[3].FaceUpCount = -1; }},
+        {"dark knock: hand count past the list", LayDownDarkKnock,
+         [](Game& g) {
+             SetHand(g, 3, {1, 2, 3, 20, 21, 22, 30, 45});
+             g.Players[3].FaceUpCount = 0;
+             CountPastTheList(g.Players[3].HandCount);
+         }},
+        {"dark knock: laid count below zero", LayDownDarkKnock,
+         [](Game& g) {
+             SetHand(g, 3, {1, 2, 3, 20, 21, 22, 30, 45});
+             g.Players[3].FaceUpCount = -1;
+         }},
+        // The discard moves no card, yet the turn still ends, so play never stalls.
+        {"discard: hand count past the list", DiscardCard,
+         [](Game& g) { CountPastTheList(g.Players[3].HandCount); }},
+        {"discard: hand count below zero", DiscardCard,
+         [](Game& g) { g.Players[3].HandCount = -1; }},
+        {"discard: a full pile", DiscardCard,
+         [](Game& g) { g.Players[kTable].FaceUpCount = kHandMax; }},
+        {"discard: pile count past the list", DiscardCard,
+         [](Game& g) { CountPastTheList(g.Players[kTable].FaceUpCount); }},
+        {"discard: pile count below zero", DiscardCard,
+         [](Game& g) { g.Players[kTable].FaceUpCount = -1; }},
+    };
+    for (const auto& c : cases) {
+        Table t;
+        FixedRandom random(0.999);
+        t.g.setRandom(random);
+        SetUpTable(t.g);
+        c.breakIt(t.g);
+        const Snapshot before(t.g);
+        const PlayerRec seatBefore = t.g.Players[3];
+        const PlayerRec tableBefore = t.g.Players[kTable];
+
+        c.move(t.g, 3);
+
+        EXPECT_EQ(Snapshot(t.g), before) << c.what;
+        // The counts themselves, which the snapshot reads only up to the list's end.
+        EXPECT_EQ(t.g.Players[3].HandCount, seatBefore.HandCount) << c.what;
+        EXPECT_EQ(t.g.Players[3].FaceUpCount, seatBefore.FaceUpCount) << c.what;
+        EXPECT_EQ(t.g.Players[3].Hand, seatBefore.Hand) << c.what;
+        EXPECT_EQ(t.g.Players[3].FaceUp, seatBefore.FaceUp) << c.what;
+        EXPECT_EQ(t.g.Players[kTable].HandCount, tableBefore.HandCount) << c.what;
+        EXPECT_EQ(t.g.Players[kTable].FaceUpCount, tableBefore.FaceUpCount) << c.what;
+        EXPECT_EQ(t.g.Players[kTable].Hand, tableBefore.Hand) << c.what;
+        EXPECT_EQ(t.g.Players[kTable].FaceUp, tableBefore.FaceUp) << c.what;
+        EXPECT_EQ(t.g.Players[3].MeldCount, 0) << c.what;
+        EXPECT_EQ(t.g.MeldLog[3].Count, 0) << c.what;
+        EXPECT_FALSE(t.g.Players[3].KnockedDark) << c.what;
+        EXPECT_EQ(t.g.FoundMeld, (std::array<int, 4>{0, 30, 31, 32})) << c.what;
+        // A refused move announces nothing.
+        EXPECT_TRUE(t.view.statusLines.empty()) << c.what;
+    }
+}
+
+// Every card in every list, sorted: what a move must keep.
+Cards AllCards(const Game& g) {
+    Cards all;
+    for (int s = 0; s <= 4; ++s) {
+        const Cards hand = HandOf(g, s), laid = FaceUpOf(g, s);
+        all.insert(all.end(), hand.begin(), hand.end());
+        all.insert(all.end(), laid.begin(), laid.end());
+    }
+    std::sort(all.begin(), all.end());
+    return all;
+}
+
+TEST(ImpossibleHands, AMoveByPositionMovesOnlyTheOneCopyOfACardHeldTwice) {
+    using Move = void (*)(Game&, int);
+    struct Case {
+        const char* what;
+        Move move;
+        int handChange, laidChange, stockChange, pileChange;
+    } const cases[] = {
+        {"draw", DrawFromStock, +1, 0, -1, 0},
+        {"take", TakeFromPile, +3, 0, 0, -3},
+        {"lay off", LayOffDummy, -1, +1, 0, 0},
+        {"discard", DiscardCard, -1, 0, 0, +1},
+    };
+    for (const auto& c : cases) {
+        Table t;
+        FixedRandom random(0.999);
+        t.g.setRandom(random);
+        SetUpTable(t.g);
+        SetHand(t.g, 3, {9, 30, 31, 30, 32, 20}); // 30 twice; position 2 holds one copy
+        const Cards before = AllCards(t.g);
+        const PlayerRec seat = t.g.Players[3], table = t.g.Players[kTable];
+
+        c.move(t.g, 3);
+
+        EXPECT_EQ(AllCards(t.g), before) << c.what;
+        EXPECT_EQ(t.g.Players[3].HandCount, seat.HandCount + c.handChange) << c.what;
+        EXPECT_EQ(t.g.Players[3].FaceUpCount, seat.FaceUpCount + c.laidChange) << c.what;
+        EXPECT_EQ(t.g.Players[kTable].HandCount, table.HandCount + c.stockChange) << c.what;
+        EXPECT_EQ(t.g.Players[kTable].FaceUpCount, table.FaceUpCount + c.pileChange) << c.what;
+    }
+
+    // The dark-knock lay-down lays the first seven cards and keeps the eighth, copies and all.
+    Table t;
+    SetHand(t.g, 3, {1, 2, 3, 20, 20, 22, 30, 20});
+    LayDownDarkKnock(t.g, 3);
+    EXPECT_EQ(FaceUpOf(t.g, 3), (Cards{1, 2, 3, 20, 20, 22, 30}));
+    EXPECT_EQ(HandOf(t.g, 3), Cards{20});
 }
 
 // ---- Every card in exactly one place ----

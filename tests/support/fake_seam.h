@@ -124,7 +124,7 @@ class RecordingView : public TableView {
         at(c, i).top = t;
         note("top", c, i, std::to_string(t));
     }
-    // A computer player's chosen discard.
+    // A computer player's chosen discard; the stock's spread.
     void setLeft(Ctl c, int i, int l) override {
         at(c, i).left = l;
         note("left", c, i, std::to_string(l));

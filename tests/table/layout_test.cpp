@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "support/fake_seam.h"
 #include "table/layout.h"
 
@@ -92,7 +95,7 @@ TEST_F(LayoutTest, TheStockSpreadsByItsSize) {
         Deal(kTable, c.n, 20);
         LayoutTable(g);
         for (int i = 1; i <= c.n; ++i)
-            EXPECT_EQ(At(Ctl::CardBack, 19 + i), std::make_pair(c.start + (i - 1) * c.gap, 1440))
+            EXPECT_EQ(view.at(Ctl::CardBack, 19 + i).left, c.start + (i - 1) * c.gap)
                 << c.n << " cards, card " << i;
     }
     Deal(kTable, 23, 20);
@@ -102,6 +105,40 @@ TEST_F(LayoutTest, TheStockSpreadsByItsSize) {
     Deal(kTable, 0);
     LayoutTable(g);
     EXPECT_EQ(view.at(Ctl::StockCounter, 0).text, "เหลือ  0 ใบ");
+}
+
+TEST_F(LayoutTest, TheStockSpreadWritesOnlyEachBacksLeft) {
+    // The deal leaves the backs at its own Top, some shown and stacked; one back lies lower
+    // and hidden, as if it had been moved there.
+    Deal(kTable, 5, 20);
+    for (int c = 20; c <= 24; ++c) {
+        view.move(Ctl::CardBack, c, 1560, 1440);
+        view.setVisible(Ctl::CardBack, c, c != 22);
+        view.raise(Ctl::CardBack, c);
+    }
+    view.move(Ctl::CardBack, 22, 1560, 3600);
+    const auto before = view.controls;
+    view.log.clear();
+
+    LayoutTable(g);
+
+    for (int i = 1; i <= 5; ++i) {
+        const int card = 19 + i;
+        const auto& now = view.at(Ctl::CardBack, card);
+        const auto& was = before.at({Ctl::CardBack, card});
+        EXPECT_EQ(now.left, 250 + (i - 1) * 300) << card;
+        EXPECT_EQ(now.top, was.top) << card;
+        EXPECT_EQ(now.visible, was.visible) << card;
+        EXPECT_EQ(now.raisedAt, was.raisedAt) << card;
+    }
+    // Nothing but the counter and the five Lefts was written.
+    ASSERT_EQ(view.log.size(), 6u);
+    EXPECT_EQ(view.log[0].rfind("text " + std::to_string(static_cast<int>(Ctl::StockCounter)), 0),
+              0u);
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(view.log[static_cast<std::size_t>(i)],
+                  "left " + std::to_string(static_cast<int>(Ctl::CardBack)) + "[" +
+                      std::to_string(19 + i) + "] " + std::to_string(250 + (i - 1) * 300));
 }
 
 TEST_F(LayoutTest, PileCardsFillTwoRowsOfTwelve) {
