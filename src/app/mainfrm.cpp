@@ -692,9 +692,10 @@ void MainFrm::bringToFront(QWidget* w) {
 
 bool MainFrm::loadWindowPicture(const QString& path) {
     // Only regular files of a sane size are opened; a refused or unreadable picture leaves
-    // the old one in place. The image is handed over, not copied: a large skin is hundreds of
-    // megabytes.
-    QImage img = ReadSkinPicture(path);
+    // the old one in place. The table draws its picture from its top-left corner, unscaled, so
+    // only the part a window as large as the screens could show is kept.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    QImage img = ReadSkinPicture(path, screen != nullptr ? screen->virtualSize() : QSize());
     if (img.isNull()) return false;
     surface_->setPicture(QPixmap::fromImage(std::move(img)));
     return true;

@@ -28,7 +28,7 @@ class SkinDecodeLimit {
 
 } // namespace
 
-QImage ReadSkinPicture(const QString& path) {
+QImage ReadSkinPicture(const QString& path, QSize shown) {
     const QFileInfo info(path);
     if (!info.isFile() || info.size() > kMaxSkinPictureBytes) return {};
     QImageReader reader(path);
@@ -36,7 +36,10 @@ QImage ReadSkinPicture(const QString& path) {
         return s.width() > kMaxSkinPictureSide || s.height() > kMaxSkinPictureSide;
     };
     // The header's size, before anything is decoded.
-    if (reader.size().isValid() && tooLarge(reader.size())) return {};
+    const QSize full = reader.size();
+    if (full.isValid() && tooLarge(full)) return {};
+    if (shown.isValid() && full.isValid())
+        reader.setClipRect(QRect(QPoint(0, 0), full.boundedTo(shown)));
     const SkinDecodeLimit limit;
     QImage img = reader.read();
     if (img.isNull() || tooLarge(img.size())) return {};

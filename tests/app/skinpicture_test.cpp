@@ -5,8 +5,10 @@
 
 #include <algorithm>
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include "app/mainfrm.h"
@@ -48,8 +50,11 @@ TEST(LargeSkinPicture, EveryPictureWithinTheStatedSizeIsShown) {
         ASSERT_FALSE(path.isEmpty()) << format;
 
         ASSERT_TRUE(frm.loadWindowPicture(path)) << format;
+        // Only the corner a window on this screen can show is kept.
         const QPixmap& shown = frm.surface()->picture();
-        EXPECT_EQ(shown.size(), QSize(width, height)) << format;
+        const QSize screen = QGuiApplication::primaryScreen()->virtualSize();
+        EXPECT_EQ(shown.size(), QSize(width, height).boundedTo(screen)) << format;
+        EXPECT_LT(shown.width(), width) << format;
         const QImage corner = shown.copy(0, 0, 64, 64).toImage();
         EXPECT_GT(qRed(corner.pixel(4, 4)), 120) << format;
         EXPECT_LT(qRed(corner.pixel(40, 40)), 120) << format;
@@ -71,6 +76,7 @@ TEST(LargeSkinPicture, OnePixelPastTheStatedSizeIsRefusedAndThePictureBeforeStay
     EXPECT_TRUE(ReadSkinPicture(wide).isNull());
     EXPECT_TRUE(ReadSkinPicture(tall).isNull());
     EXPECT_EQ(ReadSkinPicture(edge).size(), QSize(kMaxSkinPictureSide, 8));
+    EXPECT_EQ(ReadSkinPicture(edge, QSize(100, 100)).size(), QSize(100, 8));
     EXPECT_EQ(QImageReader::allocationLimit(), limitBefore);
 
     MainFrm frm{Folder()};
