@@ -2,20 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace korvanta {
 
 namespace {
-
-std::array<int, 3> Sorted(int c1, int c2, int c3) {
-    std::array<int, 3> w{c1, c2, c3};
-    std::sort(w.begin(), w.end());
-    return w;
-}
-
-bool ComputerRules(const Game& g) {
-    return g.CurrentPlayer != kUser;
-}
 
 bool ValidSeat(int seat) {
     return seat >= 1 && seat <= 4;
@@ -30,45 +21,43 @@ bool IsAce(int card) {
 
 } // namespace
 
+MeldRules RulesOf(const Game& g) {
+    MeldRules r;
+    r.computer = g.CurrentPlayer != kUser;
+    r.lowRunsOut = r.computer && g.Players[kTable].HandCount >= 3;
+    return r;
+}
+
 bool IsSet(const Game& g, int c1, int c2, int c3) {
-    const auto [a, b, c] = Sorted(c1, c2, c3);
-    bool result = a % 13 == b % 13 && b % 13 == c % 13;
-    // The computer players never lay the 2s without the 2 of clubs nor the queens without the
-    // queen of spades.
-    if (ComputerRules(g) && (a == 14 || c == 37)) result = false;
-    if (a == b || b == c) result = false;
-    return result;
+    return IsSet(RulesOf(g), c1, c2, c3);
 }
 
 bool IsRun(const Game& g, int c1, int c2, int c3) {
-    const auto [a, b, c] = Sorted(c1, c2, c3);
-    bool result = b == a + 1 && c == b + 1;
-    if (ComputerRules(g) && g.Players[kTable].HandCount >= 3 &&
-        (a == 2 || a == 3 || a == 46 || a == 47))
-        result = false;
-    // Within one suit, the ace high only.
-    if (a == 12 || a == 13 || a == 25 || a == 26 || a == 38 || a == 39 || a == 51 || a == 52)
-        result = false;
-    return result;
+    return IsRun(RulesOf(g), c1, c2, c3);
 }
 
 bool IsMeld(const Game& g, int c1, int c2, int c3) {
-    return IsRun(g, c1, c2, c3) || IsSet(g, c1, c2, c3);
+    return IsMeld(RulesOf(g), c1, c2, c3);
 }
 
 bool FindMeldInHand(Game& g, int seat) {
     if (!ValidSeat(seat)) return false;
     const PlayerRec& p = g.Players[seat];
     const int n = std::min(p.HandCount, kHandMax);
+    const MeldRules rules = RulesOf(g);
     bool found = false;
     // No early exit: the last meld in this order is the one laid.
     for (int i = 1; i <= n - 2; ++i)
-        for (int j = i + 1; j <= n - 1; ++j)
+        for (int j = i + 1; j <= n - 1; ++j) {
+            const int a = p.Hand[i], b = p.Hand[j];
+            if (!CouldPair(a, b)) continue;
+            const std::uint64_t thirds = ThirdCards(a, b);
             for (int k = j + 1; k <= n; ++k)
-                if (IsMeld(g, p.Hand[i], p.Hand[j], p.Hand[k])) {
+                if (MayComplete(thirds, p.Hand[k]) && IsMeld(rules, a, b, p.Hand[k])) {
                     found = true;
-                    g.FoundMeld = {0, p.Hand[i], p.Hand[j], p.Hand[k]};
+                    g.FoundMeld = {0, a, b, p.Hand[k]};
                 }
+        }
     if (n == 3) found = false;
     return found;
 }
@@ -85,16 +74,21 @@ void ArrangeHand(Game& g, int seat) {
     const int n = std::min(p.HandCount, kHandMax);
     std::array<int, kHandMax + 1> w = p.Hand;
 
+    const MeldRules rules = RulesOf(g);
+
     // First pass: note the last meld in search order.
     std::array<int, 3> noted{};
     bool any = false;
     for (int i = 1; i <= n - 2; ++i)
-        for (int j = i + 1; j <= n - 1; ++j)
+        for (int j = i + 1; j <= n - 1; ++j) {
+            if (!CouldPair(w[i], w[j])) continue;
+            const std::uint64_t thirds = ThirdCards(w[i], w[j]);
             for (int k = j + 1; k <= n; ++k)
-                if (IsMeld(g, w[i], w[j], w[k])) {
+                if (MayComplete(thirds, w[k]) && IsMeld(rules, w[i], w[j], w[k])) {
                     noted = {w[i], w[j], w[k]};
                     any = true;
                 }
+        }
 
     // Bring it to the front in its hand order.
     if (any) {
@@ -119,9 +113,12 @@ void ArrangeHand(Game& g, int seat) {
             const int a = w[i];
             for (int j = i + 1; j <= n - 1; ++j) {
                 const int b = w[j];
+                // No third card melds with this pair, so nothing moves.
+                if (!CouldPair(a, b)) continue;
+                const std::uint64_t thirds = ThirdCards(a, b);
                 for (int k = j + 1; k <= n; ++k) {
                     const int c = w[k];
-                    if (IsMeld(g, a, b, c)) {
+                    if (MayComplete(thirds, c) && IsMeld(rules, a, b, c)) {
                         moveTo(a, 4);
                         moveTo(b, 5);
                         moveTo(c, 6);

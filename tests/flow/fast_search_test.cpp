@@ -47,6 +47,8 @@ TEST(FastSearches, SetAndRunTestsAnswerAsThePlainOnes) {
                         if (IsSet(g, a, b, c) != plain::IsSet(g, a, b, c)) ++mismatches;
                         if (IsRun(g, a, b, c) != plain::IsRun(g, a, b, c)) ++mismatches;
                         if (IsMeld(g, a, b, c) != plain::IsMeld(g, a, b, c)) ++mismatches;
+                        // The quick pair test only ever skips triples that make no meld.
+                        if (Melds(RulesOf(g), a, b, c) != plain::IsMeld(g, a, b, c)) ++mismatches;
                     }
             EXPECT_EQ(mismatches, 0) << "player " << player << ", stock " << stock;
         }
