@@ -19,6 +19,35 @@ bool IsAce(int card) {
     return card == 13 || card == 26 || card == 39 || card == 52;
 }
 
+// Every card of a hand as bits of the ids 0 to 52; every bit when it holds another value, so
+// that no pair is then skipped for want of a third card.
+std::uint64_t HeldIds(const std::array<int, kHandMax + 1>& w, int n) {
+    std::uint64_t held = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (w[i] < 0 || w[i] > 52) return ~std::uint64_t{0};
+        held |= std::uint64_t{1} << w[i];
+    }
+    return held;
+}
+
+// The last meld in the search order of positions i < j < k, looked for from the end.
+bool LastMeld(MeldRules rules, const std::array<int, kHandMax + 1>& w, int n,
+              std::array<int, 3>& meld) {
+    const std::uint64_t held = HeldIds(w, n);
+    for (int i = n - 2; i >= 1; --i)
+        for (int j = n - 1; j >= i + 1; --j) {
+            if (!CouldPair(w[i], w[j])) continue;
+            const std::uint64_t thirds = ThirdCards(w[i], w[j]);
+            if ((thirds & held) == 0) continue;
+            for (int k = n; k >= j + 1; --k)
+                if (MayComplete(thirds, w[k]) && IsMeld(rules, w[i], w[j], w[k])) {
+                    meld = {w[i], w[j], w[k]};
+                    return true;
+                }
+        }
+    return false;
+}
+
 } // namespace
 
 MeldRules RulesOf(const Game& g) {
@@ -44,20 +73,10 @@ bool FindMeldInHand(Game& g, int seat) {
     if (!ValidSeat(seat)) return false;
     const PlayerRec& p = g.Players[seat];
     const int n = std::min(p.HandCount, kHandMax);
-    const MeldRules rules = RulesOf(g);
-    bool found = false;
-    // No early exit: the last meld in this order is the one laid.
-    for (int i = 1; i <= n - 2; ++i)
-        for (int j = i + 1; j <= n - 1; ++j) {
-            const int a = p.Hand[i], b = p.Hand[j];
-            if (!CouldPair(a, b)) continue;
-            const std::uint64_t thirds = ThirdCards(a, b);
-            for (int k = j + 1; k <= n; ++k)
-                if (MayComplete(thirds, p.Hand[k]) && IsMeld(rules, a, b, p.Hand[k])) {
-                    found = true;
-                    g.FoundMeld = {0, a, b, p.Hand[k]};
-                }
-        }
+    // The last meld in this order is the one laid.
+    std::array<int, 3> meld{};
+    bool found = LastMeld(RulesOf(g), p.Hand, n, meld);
+    if (found) g.FoundMeld = {0, meld[0], meld[1], meld[2]};
     if (n == 3) found = false;
     return found;
 }
@@ -78,17 +97,7 @@ void ArrangeHand(Game& g, int seat) {
 
     // First pass: note the last meld in search order.
     std::array<int, 3> noted{};
-    bool any = false;
-    for (int i = 1; i <= n - 2; ++i)
-        for (int j = i + 1; j <= n - 1; ++j) {
-            if (!CouldPair(w[i], w[j])) continue;
-            const std::uint64_t thirds = ThirdCards(w[i], w[j]);
-            for (int k = j + 1; k <= n; ++k)
-                if (MayComplete(thirds, w[k]) && IsMeld(rules, w[i], w[j], w[k])) {
-                    noted = {w[i], w[j], w[k]};
-                    any = true;
-                }
-        }
+    const bool any = LastMeld(rules, w, n, noted);
 
     // Bring it to the front in its hand order.
     if (any) {
@@ -102,6 +111,7 @@ void ArrangeHand(Game& g, int seat) {
 
     // Second pass over positions 4..n: every hit moves its cards to positions 4 to 6.
     if (n >= 6) {
+        const std::uint64_t held = HeldIds(w, n);
         auto moveTo = [&](int card, int pos) {
             for (int q = 1; q <= n; ++q)
                 if (w[q] == card) {
@@ -113,9 +123,11 @@ void ArrangeHand(Game& g, int seat) {
             const int a = w[i];
             for (int j = i + 1; j <= n - 1; ++j) {
                 const int b = w[j];
-                // No third card melds with this pair, so nothing moves.
+                // No third card melds with this pair, so nothing moves. The moves only
+                // exchange positions: the cards held stay the same.
                 if (!CouldPair(a, b)) continue;
                 const std::uint64_t thirds = ThirdCards(a, b);
+                if ((thirds & held) == 0) continue;
                 for (int k = j + 1; k <= n; ++k) {
                     const int c = w[k];
                     if (MayComplete(thirds, c) && IsMeld(rules, a, b, c)) {
