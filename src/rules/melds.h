@@ -77,11 +77,13 @@ inline bool CouldPair(int a, int b) {
     return CouldPairByIds(a, b);
 }
 
-// The third cards that could make a meld with a and b, as bits of the ids 0 to 52; every bit
-// when a or b is no such id, so that each third card is then put to the full test.
+// The third cards that could make a meld with a and b, as bits of the ids 0 to 52 (a meld
+// holds three different cards); every bit when a or b is no such id, so that each third card is
+// then put to the full test.
 inline std::uint64_t ThirdCards(int a, int b) {
     if (a >= 0 && a <= 52 && b >= 0 && b <= 52)
-        return kPairMasks[static_cast<std::size_t>(a)] & kPairMasks[static_cast<std::size_t>(b)];
+        return kPairMasks[static_cast<std::size_t>(a)] & kPairMasks[static_cast<std::size_t>(b)] &
+               ~(std::uint64_t{1} << a | std::uint64_t{1} << b);
     return ~std::uint64_t{0};
 }
 

@@ -117,9 +117,13 @@ Table Deal(SeededRandom& rnd, int n) {
             std::swap(deck[static_cast<std::size_t>(i)], deck[static_cast<std::size_t>(j)]);
         }
     }
-    if (mode == 4)
-        for (int s = 0; s < 4; ++s)
-            deck[static_cast<std::size_t>(DrawOneTo(rnd, 52) - 1)] = DrawOneTo(rnd, 54) - 1;
+    if (mode == 4) {
+        // 53 and 66 share a rank with the 2s, -1 and 0 continue runs of the 2 of clubs.
+        const int odd[] = {-1, 0, 53, 66};
+        for (int s = 0; s < 8; ++s)
+            deck[static_cast<std::size_t>(DrawOneTo(rnd, 52) - 1)] =
+                DrawOneTo(rnd, 2) == 1 ? odd[DrawOneTo(rnd, 4) - 1] : DrawOneTo(rnd, 52);
+    }
 
     const int rest = 52 - n;
     const int pc = std::min(kHandMax, DrawOneTo(rnd, rest + 1) - 1);
