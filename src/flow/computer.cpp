@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <initializer_list>
 #include <vector>
 
@@ -412,8 +411,9 @@ void CheckKnock4(Game& g, int seat) {
     Extensions ext;
 
     // Cards 1, 3 and 4 together are never tried.
-    const bool meld = Melds(RulesOf(g), h[0], h[1], h[2]) || Melds(RulesOf(g), h[0], h[1], h[3]) ||
-                      Melds(RulesOf(g), h[1], h[2], h[3]);
+    const MeldRules rules = RulesOf(g);
+    const bool meld = Melds(rules, h[0], h[1], h[2]) || Melds(rules, h[0], h[1], h[3]) ||
+                      Melds(rules, h[1], h[2], h[3]);
 
     std::array<bool, 4> found{};
     LookUpLayOffs(g, h, found, ext);

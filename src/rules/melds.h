@@ -18,8 +18,9 @@ bool IsMeld(const Game& g, int c1, int c2, int c3); // IsRun or IsSet
 
 // The same tests with whose rules apply read once, for the searches that try many triples.
 struct MeldRules {
-    bool computer = false;   // the computer players' refusals
-    bool lowRunsOut = false; // their runs from card 2, 3, 46 or 47 while the stock holds 3+
+    bool computer = false;   // the computer players' refusals apply
+    bool lowRunsOut = false; // so does their refusal of the runs from card 2, 3, 46 or 47,
+                             // while the stock holds three cards or more
 };
 MeldRules RulesOf(const Game& g);
 
