@@ -2,6 +2,11 @@
 // cheap enough for the simulations to play thousands of them.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "flow/computer.h"
 #include "flow/newgame.h"
 #include "flow/setups.h"
@@ -134,6 +139,166 @@ void BM_DecisionsOfOneTurn(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DecisionsOfOneTurn);
+
+// Tables dealt at random around a computer hand of n cards, late in the round so that every
+// search runs: the stock holds five cards, the user seven, the pile up to twelve, and the seat
+// is the one that also searches the pile more widely. Half are at each table.
+// Crowded tables are the searches' worst case: the deck in order, dealt to random places, so
+// that hand and pile are full of runs; the pile as large as the cards allow and two cards in
+// the stock, where the computer's refusals of low runs end.
+struct BigHandTable {
+    bool easy = false;
+    int seat = kLeft;
+    int stock = 5;
+    std::vector<int> hand, pile, user, setLayOffs, runLayOffs;
+};
+
+std::vector<BigHandTable> BigHandTables(int n, bool crowded = false) {
+    SeededRandom rnd(static_cast<std::uint64_t>(1000 + n));
+    std::vector<BigHandTable> tables;
+    for (int t = 0; t < 64; ++t) {
+        std::vector<int> deck(52);
+        for (int i = 0; i < 52; ++i)
+            deck[static_cast<std::size_t>(i)] = i + 1;
+        if (!crowded)
+            for (int i = 51; i > 0; --i)
+                std::swap(deck[static_cast<std::size_t>(i)],
+                          deck[static_cast<std::size_t>(DrawOneTo(rnd, i + 1) - 1)]);
+        BigHandTable b;
+        b.easy = t % 2 == 0;
+        b.seat = b.easy ? kTop : kLeft;
+        const int users = 7;
+        const int piles =
+            crowded ? std::min(kHandMax, 52 - n - users - 3) : std::min(12, 52 - n - users - 5);
+        if (crowded) {
+            b.stock = 2;
+            // Which card goes where: hand, user, pile, unseen.
+            std::vector<int> dest(52, 3);
+            std::fill_n(dest.begin(), n, 0);
+            std::fill_n(dest.begin() + n, users, 1);
+            std::fill_n(dest.begin() + n + users, piles, 2);
+            for (int i = 51; i > 0; --i)
+                std::swap(dest[static_cast<std::size_t>(i)],
+                          dest[static_cast<std::size_t>(DrawOneTo(rnd, i + 1) - 1)]);
+            std::vector<int> unseen;
+            for (std::size_t i = 0; i < 52; ++i)
+                (dest[i] == 0   ? b.hand
+                 : dest[i] == 1 ? b.user
+                 : dest[i] == 2 ? b.pile
+                                : unseen)
+                    .push_back(deck[i]);
+            for (std::size_t i = 0; i < 3 && i < unseen.size(); ++i)
+                (i % 2 == 0 ? b.setLayOffs : b.runLayOffs).push_back(unseen[i]);
+            tables.push_back(std::move(b));
+            continue;
+        }
+        std::size_t d = 0;
+        auto take = [&](std::vector<int>& list, int count) {
+            for (int i = 0; i < count; ++i)
+                list.push_back(deck[d++]);
+        };
+        take(b.hand, n);
+        take(b.user, users);
+        take(b.pile, piles);
+        // Lay-off cards come from the cards still unseen.
+        for (int i = 0; i < 3 && d < 52; ++i)
+            (i % 2 == 0 ? b.setLayOffs : b.runLayOffs).push_back(deck[d++]);
+        tables.push_back(std::move(b));
+    }
+    return tables;
+}
+
+void SetTable(Game& g, const BigHandTable& b) {
+    g.CurrentPlayer = b.seat;
+    g.EasyLevel = b.easy;
+    g.HardLevel = !b.easy;
+    PlayerRec& table = g.Players[kTable];
+    table.HandCount = b.stock;
+    table.FaceUpCount = 0;
+    for (int c : b.pile)
+        table.FaceUp[static_cast<std::size_t>(++table.FaceUpCount)] = c;
+    PlayerRec& p = g.Players[b.seat];
+    p.PlayedFromPile = false;
+    p.HandCount = 0;
+    for (int c : b.hand)
+        p.Hand[static_cast<std::size_t>(++p.HandCount)] = c;
+    PlayerRec& user = g.Players[kUser];
+    user.HandCount = 0;
+    for (int c : b.user)
+        user.Hand[static_cast<std::size_t>(++user.HandCount)] = c;
+    g.SetLayOffCards = b.setLayOffs;
+    g.RunLayOffCards = b.runLayOffs;
+    g.TookFromPile = false;
+    g.TakePilePos = 0;
+}
+
+// The two decisions whose cost grows with the hand: the take decision and the discard.
+void BM_DecisionsByHandSize(benchmark::State& state) {
+    const auto tables = BigHandTables(static_cast<int>(state.range(0)));
+    Game g;
+    std::size_t t = 0;
+    for (auto _ : state) {
+        const BigHandTable& b = tables[t++ % tables.size()];
+        SetTable(g, b);
+        DecideTakeFromPile(g, b.seat);
+        ChooseDiscard(g, b.seat);
+        benchmark::DoNotOptimize(g.DiscardHandPos);
+    }
+}
+BENCHMARK(BM_DecisionsByHandSize)->Arg(8)->Arg(20)->Arg(26)->Arg(30)->ArgName("cards");
+
+void BM_DecisionsByHandSizeCrowded(benchmark::State& state) {
+    const auto tables = BigHandTables(static_cast<int>(state.range(0)), true);
+    Game g;
+    std::size_t t = 0;
+    for (auto _ : state) {
+        const BigHandTable& b = tables[t++ % tables.size()];
+        SetTable(g, b);
+        DecideTakeFromPile(g, b.seat);
+        ChooseDiscard(g, b.seat);
+        benchmark::DoNotOptimize(g.DiscardHandPos);
+    }
+}
+BENCHMARK(BM_DecisionsByHandSizeCrowded)->Arg(8)->Arg(20)->Arg(26)->Arg(30)->ArgName("cards");
+
+void BM_DecideTakeFromPileByHandSize(benchmark::State& state) {
+    const auto tables = BigHandTables(static_cast<int>(state.range(0)));
+    Game g;
+    std::size_t t = 0;
+    for (auto _ : state) {
+        const BigHandTable& b = tables[t++ % tables.size()];
+        SetTable(g, b);
+        DecideTakeFromPile(g, b.seat);
+        benchmark::DoNotOptimize(g.TakePilePos);
+    }
+}
+BENCHMARK(BM_DecideTakeFromPileByHandSize)->Arg(8)->Arg(20)->Arg(26)->Arg(30)->ArgName("cards");
+
+void BM_ChooseDiscardByHandSize(benchmark::State& state) {
+    const auto tables = BigHandTables(static_cast<int>(state.range(0)));
+    Game g;
+    std::size_t t = 0;
+    for (auto _ : state) {
+        const BigHandTable& b = tables[t++ % tables.size()];
+        SetTable(g, b);
+        ChooseDiscard(g, b.seat);
+        benchmark::DoNotOptimize(g.DiscardHandPos);
+    }
+}
+BENCHMARK(BM_ChooseDiscardByHandSize)->Arg(8)->Arg(20)->Arg(26)->Arg(30)->ArgName("cards");
+
+// The setting of a table alone, to take from the figures above.
+void BM_SetTableOnly(benchmark::State& state) {
+    const auto tables = BigHandTables(static_cast<int>(state.range(0)));
+    Game g;
+    std::size_t t = 0;
+    for (auto _ : state) {
+        const BigHandTable& b = tables[t++ % tables.size()];
+        SetTable(g, b);
+        benchmark::DoNotOptimize(g.Players);
+    }
+}
+BENCHMARK(BM_SetTableOnly)->Arg(8)->Arg(30)->ArgName("cards");
 
 // A whole computer turn (take or draw, melds, lay-offs, discard) with the pauses removed.
 void BM_ComputerTurn(benchmark::State& state) {

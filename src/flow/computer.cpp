@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
+#include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <vector>
 
@@ -26,17 +27,6 @@ int PileSize(const Game& g) {
     return std::clamp(g.Players[kTable].FaceUpCount, 0, kHandMax);
 }
 
-// Three cards can meld only when they share a rank or lie within two ids of each other; the
-// rules' own tests decide the rest. The searches below try thousands of triples a turn.
-bool CouldMeld(int a, int b, int c) {
-    if (a % 13 == b % 13 && b % 13 == c % 13) return true;
-    return std::abs(a - b) <= 2 && std::abs(a - c) <= 2 && std::abs(b - c) <= 2;
-}
-
-bool Melds(const Game& g, int a, int b, int c) {
-    return CouldMeld(a, b, c) && IsMeld(g, a, b, c);
-}
-
 bool IsTwo(int card) {
     return card == 1 || card == 14 || card == 27 || card == 40;
 }
@@ -48,15 +38,35 @@ bool IsAce(int card) {
 // ---------------------------------------------------------------------------------------------
 // Taking from the pile.
 
-// The searches of one decision: each hit names the pile position and the meld to lay.
+// The pairs of positions i < j of a list, in search order, whose cards could be in one meld
+// together: a search for a third card needs no other pair.
+class MeldPairs {
+  public:
+    MeldPairs(const std::array<int, kHandMax + 1>& cards, int count) {
+        for (int i = 1; i <= count - 1; ++i)
+            for (int j = i + 1; j <= count; ++j)
+                if (CouldPair(cards[i], cards[j])) pairs_[count_++] = {i, j};
+    }
+    const std::array<int, 2>* begin() const { return pairs_.data(); }
+    const std::array<int, 2>* end() const { return pairs_.data() + count_; }
+
+  private:
+    std::array<std::array<int, 2>, kHandMax*(kHandMax - 1) / 2> pairs_;
+    std::size_t count_ = 0;
+};
+
+// The searches of one decision, on the hand as arranged: each hit names the pile position and
+// the meld to lay.
 class PileSearch {
   public:
     PileSearch(Game& g, int seat)
-        : g_(g), hand_(g.Players[seat]), pile_(g.Players[kTable]), n_(HandSize(hand_)),
-          pc_(PileSize(g)) {}
+        : g_(g), rules_(RulesOf(g)), hand_(g.Players[seat]), pile_(g.Players[kTable]),
+          n_(HandSize(hand_)), pc_(PileSize(g)), handPairs_(hand_.Hand, n_),
+          pilePairs_(pile_.FaceUp, pc_) {}
 
     int n() const { return n_; }
     int pc() const { return pc_; }
+    MeldRules rules() const { return rules_; }
 
     void Hit(int pos, int a, int b, int c) {
         g_.TookFromPile = true;
@@ -67,22 +77,20 @@ class PileSearch {
     // Hand(i), Hand(j) and the top pile card; every hit replaces the one before.
     void TopCard() {
         if (pc_ < 1) return;
-        for (int i = 1; i <= n_ - 1; ++i)
-            for (int j = i + 1; j <= n_; ++j)
-                if (Melds(g_, H(i), H(j), P(pc_))) Hit(pc_, H(i), H(j), P(pc_));
+        for (const auto& [i, j] : handPairs_)
+            if (Melds(rules_, H(i), H(j), P(pc_))) Hit(pc_, H(i), H(j), P(pc_));
     }
 
     // Hand(m) with two pile cards i < j; true when one was found. With firstOnly the first hit
     // in search order stands, otherwise the last.
     bool Pair(int m, bool firstOnly) {
         bool found = false;
-        for (int i = 1; i <= pc_ - 1; ++i)
-            for (int j = i + 1; j <= pc_; ++j)
-                if (Melds(g_, H(m), P(i), P(j))) {
-                    Hit(i, H(m), P(i), P(j));
-                    if (firstOnly) return true;
-                    found = true;
-                }
+        for (const auto& [i, j] : pilePairs_)
+            if (Melds(rules_, H(m), P(i), P(j))) {
+                Hit(i, H(m), P(i), P(j));
+                if (firstOnly) return true;
+                found = true;
+            }
         return found;
     }
 
@@ -90,12 +98,11 @@ class PileSearch {
     bool Single(int k) {
         if (k < 1 || k > pc_) return false;
         bool found = false;
-        for (int i = 1; i <= n_ - 1; ++i)
-            for (int j = i + 1; j <= n_; ++j)
-                if (Melds(g_, H(i), H(j), P(k))) {
-                    Hit(k, H(i), H(j), P(k));
-                    found = true;
-                }
+        for (const auto& [i, j] : handPairs_)
+            if (Melds(rules_, H(i), H(j), P(k))) {
+                Hit(k, H(i), H(j), P(k));
+                found = true;
+            }
         return found;
     }
 
@@ -116,10 +123,9 @@ class PileSearch {
 
     // Every hand pair against every pile card, the pile innermost; the last hit stands.
     void AllSingles() {
-        for (int i = 1; i <= n_ - 1; ++i)
-            for (int j = i + 1; j <= n_; ++j)
-                for (int k = 1; k <= pc_; ++k)
-                    if (Melds(g_, H(i), H(j), P(k))) Hit(k, H(i), H(j), P(k));
+        for (const auto& [i, j] : handPairs_)
+            for (int k = 1; k <= pc_; ++k)
+                if (Melds(rules_, H(i), H(j), P(k))) Hit(k, H(i), H(j), P(k));
     }
 
     // The pile from the oldest card up, all pairs for one position; the first position with a
@@ -135,10 +141,13 @@ class PileSearch {
 
   private:
     Game& g_;
+    MeldRules rules_;
     const PlayerRec& hand_;
     const PlayerRec& pile_;
     int n_;
     int pc_;
+    MeldPairs handPairs_;
+    MeldPairs pilePairs_;
 };
 
 bool Related(int a, int b) {
@@ -198,42 +207,46 @@ int FourthOfRank(int a, int b, int c) {
 
 constexpr int kListMax = 20;
 
-// Does a pile card give a speto combination away together with this hand card?
-bool IsSpetoPartner(int pileCard, int handCard) {
-    auto in = [handCard](std::initializer_list<int> cards) {
-        return std::find(cards.begin(), cards.end(), handCard) != cards.end();
-    };
+std::uint64_t Bits(std::initializer_list<int> cards) {
+    std::uint64_t bits = 0;
+    for (int card : cards)
+        bits |= std::uint64_t{1} << card;
+    return bits;
+}
+
+// The hand cards that give a speto combination away together with this pile card.
+std::uint64_t SpetoPartners(int pileCard) {
     switch (pileCard) {
     case 1:
-        return in({2, 3, 14, 27, 40});
+        return Bits({2, 3, 14, 27, 40});
     case 2:
-        return in({1, 3});
+        return Bits({1, 3});
     case 3:
-        return in({1, 2});
+        return Bits({1, 2});
     case 14:
-        return in({1, 27, 40});
+        return Bits({1, 27, 40});
     case 27:
-        return in({1, 14, 40});
+        return Bits({1, 14, 40});
     case 40:
-        return in({1, 14, 27});
+        return Bits({1, 14, 27});
     case 11:
-        return in({24, 37, 50});
+        return Bits({24, 37, 50});
     case 24:
-        return in({11, 37, 50});
+        return Bits({11, 37, 50});
     case 37:
-        return in({11, 24, 50});
+        return Bits({11, 24, 50});
     case 48:
-        return in({49, 50});
+        return Bits({49, 50});
     case 49:
-        return in({48, 50, 51});
+        return Bits({48, 50, 51});
     case 50:
-        return in({11, 24, 37, 48, 49, 51, 52});
+        return Bits({11, 24, 37, 48, 49, 51, 52});
     case 51:
-        return in({49, 50, 52});
+        return Bits({49, 50, 52});
     case 52:
-        return in({50, 51});
+        return Bits({50, 51});
     default:
-        return false;
+        return 0;
     }
 }
 
@@ -241,13 +254,67 @@ bool InList(const std::vector<int>& list, int card) {
     return std::find(list.begin(), list.end(), card) != list.end();
 }
 
-// Does the card make a meld with two cards at positions a < b of the list?
-bool MeldsWithTwo(const Game& g, int card, const std::array<int, kHandMax + 1>& cards, int count) {
-    for (int a = 1; a <= count - 1; ++a)
-        for (int b = a + 1; b <= count; ++b)
-            if (Melds(g, card, cards[a], cards[b])) return true;
-    return false;
-}
+// The cards of a list (the pile or a hand), asked whether a card makes a meld with two of them
+// at positions a < b. A meld holds three different cards, so only the cards of its rank and its
+// neighbours need asking about; a list holding anything but cards is searched pair by pair.
+class HeldCards {
+  public:
+    HeldCards(const std::array<int, kHandMax + 1>& cards, int count)
+        : cards_(cards), count_(count) {
+        for (int i = 1; i <= count; ++i) {
+            if (!IsCard(cards[i])) {
+                byCard_ = false;
+                return;
+            }
+            bits_ |= std::uint64_t{1} << cards[i];
+        }
+    }
+
+    bool MeldsWithTwo(MeldRules r, int card) const {
+        if (!byCard_ || !IsCard(card)) return MeldsWithTwoPairs(r, card);
+        // Sets: two of the other three cards of its rank.
+        const int lowest = (card - 1) % 13 + 1;
+        std::array<int, 3> others{};
+        int m = 0;
+        for (int c = lowest; c <= 52; c += 13)
+            if (c != card) others[m++] = c;
+        for (int x = 0; x < 2; ++x)
+            for (int y = x + 1; y < 3; ++y)
+                if (Has(others[x]) && Has(others[y]) && IsMeld(r, card, others[x], others[y]))
+                    return true;
+        // Runs: the card at the top, in the middle or at the bottom.
+        return (Has(card - 2) && Has(card - 1) && IsMeld(r, card, card - 2, card - 1)) ||
+               (Has(card - 1) && Has(card + 1) && IsMeld(r, card, card - 1, card + 1)) ||
+               (Has(card + 1) && Has(card + 2) && IsMeld(r, card, card + 1, card + 2));
+    }
+
+  private:
+    bool Has(int card) const { return IsCard(card) && (bits_ >> card & 1) != 0; }
+
+    bool MeldsWithTwoPairs(MeldRules r, int card) const {
+        for (int a = 1; a <= count_ - 1; ++a)
+            for (int b = a + 1; b <= count_; ++b)
+                if (Melds(r, card, cards_[a], cards_[b])) return true;
+        return false;
+    }
+
+    const std::array<int, kHandMax + 1>& cards_;
+    int count_;
+    std::uint64_t bits_ = 0;
+    bool byCard_ = true;
+};
+
+// Hand positions in ascending order; the lists of the discard choice hold at most 20.
+struct Positions {
+    std::array<int, kListMax> pos{};
+    int count = 0;
+
+    void Add(int p) { pos[static_cast<std::size_t>(count++)] = p; }
+    bool empty() const { return count == 0; }
+    int operator[](int k) const { return pos[static_cast<std::size_t>(k)]; }
+    const int* begin() const { return pos.data(); }
+    const int* end() const { return pos.data() + count; }
+};
 
 // Integer part of 20 r, drawn again until it names an entry: uniform over the list.
 int DrawOfTwenty(Random& random, int count) {
@@ -262,14 +329,14 @@ int DrawOfTwenty(Random& random, int count) {
 void DecideTakeFromPile(Game& g, int seat) {
     if (!ValidSeat(seat)) return;
     PlayerRec& p = g.Players[seat];
+    const int n = HandSize(p);
+    if (n != 3) ArrangeHand(g, seat);
     PileSearch s(g, seat);
-    const int n = s.n();
 
     // Steps 1 and 2: a miss of the plain pair search goes on with the later steps.
     bool decided = false;
     if (n != 3) {
-        ArrangeHand(g, seat);
-        if (n >= 4 && Melds(g, s.H(1), s.H(2), s.H(3)) && !p.PlayedFromPile)
+        if (n >= 4 && Melds(s.rules(), s.H(1), s.H(2), s.H(3)) && !p.PlayedFromPile)
             s.TopCard();
         else
             decided = s.FirstPair();
@@ -280,7 +347,7 @@ void DecideTakeFromPile(Game& g, int seat) {
             for (int i = 1; i <= 2; ++i)
                 for (int j = i + 1; j <= 3; ++j)
                     for (int k = s.pc() - 1; k <= s.pc(); ++k)
-                        if (k >= 1 && Melds(g, s.H(i), s.H(j), s.P(k)))
+                        if (k >= 1 && Melds(s.rules(), s.H(i), s.H(j), s.P(k)))
                             s.Hit(k, s.H(i), s.H(j), s.P(k));
         } else {
             decided = s.FirstPair();
@@ -344,8 +411,9 @@ void CheckKnock4(Game& g, int seat) {
     Extensions ext;
 
     // Cards 1, 3 and 4 together are never tried.
-    const bool meld =
-        Melds(g, h[0], h[1], h[2]) || Melds(g, h[0], h[1], h[3]) || Melds(g, h[1], h[2], h[3]);
+    const MeldRules rules = RulesOf(g);
+    const bool meld = Melds(rules, h[0], h[1], h[2]) || Melds(rules, h[0], h[1], h[3]) ||
+                      Melds(rules, h[1], h[2], h[3]);
 
     std::array<bool, 4> found{};
     LookUpLayOffs(g, h, found, ext);
@@ -363,45 +431,50 @@ void ChooseDiscard(Game& g, int seat) {
     const int pc = PileSize(g);
     Random& random = g.random();
 
+    const MeldRules rules = RulesOf(g);
+
     // Cards that others could lay off or that complete a speto combination with the pile.
-    std::vector<int> safe;
-    for (int i = 1; i <= n && static_cast<int>(safe.size()) < kListMax; ++i) {
+    std::uint64_t partners = 0;
+    for (int k = 1; k <= pc; ++k)
+        partners |= SpetoPartners(table.FaceUp[k]);
+    Positions safe;
+    for (int i = 1; i <= n && safe.count < kListMax; ++i) {
         const int card = p.Hand[i];
-        bool unsafe = InList(g.SetLayOffCards, card) || InList(g.RunLayOffCards, card);
-        for (int k = 1; k <= pc && !unsafe; ++k)
-            unsafe = IsSpetoPartner(table.FaceUp[k], card);
-        if (!unsafe) safe.push_back(i);
+        const bool unsafe = InList(g.SetLayOffCards, card) || InList(g.RunLayOffCards, card) ||
+                            (IsCard(card) && (partners >> card & 1) != 0);
+        if (!unsafe) safe.Add(i);
     }
 
     // Of those, the cards that are of no use to the seat itself.
-    std::vector<int> useless;
+    const HeldCards pile(table.FaceUp, pc);
+    const HeldCards hand(p.Hand, n);
+    Positions useless;
     for (int pos : safe) {
         const int card = p.Hand[pos];
-        if (!MeldsWithTwo(g, card, table.FaceUp, pc) && !MeldsWithTwo(g, card, p.Hand, n))
-            useless.push_back(pos);
+        if (!pile.MeldsWithTwo(rules, card) && !hand.MeldsWithTwo(rules, card)) useless.Add(pos);
     }
 
     int pick = 0;
     if (g.EasyLevel) {
         if (!useless.empty())
-            pick = useless[DrawOfTwenty(random, static_cast<int>(useless.size())) - 1];
+            pick = useless[DrawOfTwenty(random, useless.count) - 1];
         else if (!safe.empty())
-            pick = safe[DrawOfTwenty(random, static_cast<int>(safe.size())) - 1];
+            pick = safe[DrawOfTwenty(random, safe.count) - 1];
         else
             pick = DrawOneTo(random, n);
     } else {
         if (!useless.empty()) {
             // At the VIP table the seat also keeps an eye on the user's hand.
-            std::vector<int> userSafe;
-            const int un = HandSize(user);
+            const HeldCards userHand(user.Hand, HandSize(user));
+            Positions userSafe;
             for (int pos : useless)
-                if (!MeldsWithTwo(g, p.Hand[pos], user.Hand, un)) userSafe.push_back(pos);
+                if (!userHand.MeldsWithTwo(rules, p.Hand[pos])) userSafe.Add(pos);
             if (!userSafe.empty())
-                pick = userSafe[DrawOfTwenty(random, static_cast<int>(userSafe.size())) - 1];
+                pick = userSafe[DrawOfTwenty(random, userSafe.count) - 1];
             else
-                pick = useless[DrawOneTo(random, static_cast<int>(useless.size())) - 1];
+                pick = useless[DrawOneTo(random, useless.count) - 1];
         } else if (!safe.empty()) {
-            pick = safe[DrawOneTo(random, static_cast<int>(safe.size())) - 1];
+            pick = safe[DrawOneTo(random, safe.count) - 1];
         } else {
             pick = DrawOneTo(random, n);
         }

@@ -2,20 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace korvanta {
 
 namespace {
-
-std::array<int, 3> Sorted(int c1, int c2, int c3) {
-    std::array<int, 3> w{c1, c2, c3};
-    std::sort(w.begin(), w.end());
-    return w;
-}
-
-bool ComputerRules(const Game& g) {
-    return g.CurrentPlayer != kUser;
-}
 
 bool ValidSeat(int seat) {
     return seat >= 1 && seat <= 4;
@@ -28,47 +19,64 @@ bool IsAce(int card) {
     return card == 13 || card == 26 || card == 39 || card == 52;
 }
 
+// Every card of a hand as bits of the ids 0 to 52; every bit when it holds another value, so
+// that no pair is then skipped for want of a third card.
+std::uint64_t HeldIds(const std::array<int, kHandMax + 1>& w, int n) {
+    std::uint64_t held = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (w[i] < 0 || w[i] > 52) return ~std::uint64_t{0};
+        held |= std::uint64_t{1} << w[i];
+    }
+    return held;
+}
+
+// The last meld in the search order of positions i < j < k, looked for from the end.
+bool LastMeld(MeldRules rules, const std::array<int, kHandMax + 1>& w, int n,
+              std::array<int, 3>& meld) {
+    const std::uint64_t held = HeldIds(w, n);
+    for (int i = n - 2; i >= 1; --i)
+        for (int j = n - 1; j >= i + 1; --j) {
+            if (!CouldPair(w[i], w[j])) continue;
+            const std::uint64_t thirds = ThirdCards(w[i], w[j]);
+            if ((thirds & held) == 0) continue;
+            for (int k = n; k >= j + 1; --k)
+                if (MayComplete(thirds, w[k]) && IsMeld(rules, w[i], w[j], w[k])) {
+                    meld = {w[i], w[j], w[k]};
+                    return true;
+                }
+        }
+    return false;
+}
+
 } // namespace
 
+MeldRules RulesOf(const Game& g) {
+    MeldRules r;
+    r.computer = g.CurrentPlayer != kUser;
+    r.lowRunsOut = r.computer && g.Players[kTable].HandCount >= 3;
+    return r;
+}
+
 bool IsSet(const Game& g, int c1, int c2, int c3) {
-    const auto [a, b, c] = Sorted(c1, c2, c3);
-    bool result = a % 13 == b % 13 && b % 13 == c % 13;
-    // The computer players never lay the 2s without the 2 of clubs nor the queens without the
-    // queen of spades.
-    if (ComputerRules(g) && (a == 14 || c == 37)) result = false;
-    if (a == b || b == c) result = false;
-    return result;
+    return IsSet(RulesOf(g), c1, c2, c3);
 }
 
 bool IsRun(const Game& g, int c1, int c2, int c3) {
-    const auto [a, b, c] = Sorted(c1, c2, c3);
-    bool result = b == a + 1 && c == b + 1;
-    if (ComputerRules(g) && g.Players[kTable].HandCount >= 3 &&
-        (a == 2 || a == 3 || a == 46 || a == 47))
-        result = false;
-    // Within one suit, the ace high only.
-    if (a == 12 || a == 13 || a == 25 || a == 26 || a == 38 || a == 39 || a == 51 || a == 52)
-        result = false;
-    return result;
+    return IsRun(RulesOf(g), c1, c2, c3);
 }
 
 bool IsMeld(const Game& g, int c1, int c2, int c3) {
-    return IsRun(g, c1, c2, c3) || IsSet(g, c1, c2, c3);
+    return IsMeld(RulesOf(g), c1, c2, c3);
 }
 
 bool FindMeldInHand(Game& g, int seat) {
     if (!ValidSeat(seat)) return false;
     const PlayerRec& p = g.Players[seat];
     const int n = std::min(p.HandCount, kHandMax);
-    bool found = false;
-    // No early exit: the last meld in this order is the one laid.
-    for (int i = 1; i <= n - 2; ++i)
-        for (int j = i + 1; j <= n - 1; ++j)
-            for (int k = j + 1; k <= n; ++k)
-                if (IsMeld(g, p.Hand[i], p.Hand[j], p.Hand[k])) {
-                    found = true;
-                    g.FoundMeld = {0, p.Hand[i], p.Hand[j], p.Hand[k]};
-                }
+    // The last meld in this order is the one laid.
+    std::array<int, 3> meld{};
+    bool found = LastMeld(RulesOf(g), p.Hand, n, meld);
+    if (found) g.FoundMeld = {0, meld[0], meld[1], meld[2]};
     if (n == 3) found = false;
     return found;
 }
@@ -85,16 +93,11 @@ void ArrangeHand(Game& g, int seat) {
     const int n = std::min(p.HandCount, kHandMax);
     std::array<int, kHandMax + 1> w = p.Hand;
 
+    const MeldRules rules = RulesOf(g);
+
     // First pass: note the last meld in search order.
     std::array<int, 3> noted{};
-    bool any = false;
-    for (int i = 1; i <= n - 2; ++i)
-        for (int j = i + 1; j <= n - 1; ++j)
-            for (int k = j + 1; k <= n; ++k)
-                if (IsMeld(g, w[i], w[j], w[k])) {
-                    noted = {w[i], w[j], w[k]};
-                    any = true;
-                }
+    const bool any = LastMeld(rules, w, n, noted);
 
     // Bring it to the front in its hand order.
     if (any) {
@@ -108,6 +111,7 @@ void ArrangeHand(Game& g, int seat) {
 
     // Second pass over positions 4..n: every hit moves its cards to positions 4 to 6.
     if (n >= 6) {
+        const std::uint64_t held = HeldIds(w, n);
         auto moveTo = [&](int card, int pos) {
             for (int q = 1; q <= n; ++q)
                 if (w[q] == card) {
@@ -119,9 +123,14 @@ void ArrangeHand(Game& g, int seat) {
             const int a = w[i];
             for (int j = i + 1; j <= n - 1; ++j) {
                 const int b = w[j];
+                // No third card melds with this pair, so nothing moves. The moves only
+                // exchange positions: the cards held stay the same.
+                if (!CouldPair(a, b)) continue;
+                const std::uint64_t thirds = ThirdCards(a, b);
+                if ((thirds & held) == 0) continue;
                 for (int k = j + 1; k <= n; ++k) {
                     const int c = w[k];
-                    if (IsMeld(g, a, b, c)) {
+                    if (MayComplete(thirds, c) && IsMeld(rules, a, b, c)) {
                         moveTo(a, 4);
                         moveTo(b, 5);
                         moveTo(c, 6);
