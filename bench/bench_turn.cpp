@@ -232,58 +232,39 @@ void SetTable(Game& g, const BigHandTable& b) {
     g.TakePilePos = 0;
 }
 
-// The two decisions whose cost grows with the hand: the take decision and the discard.
-void BM_DecisionsByHandSize(benchmark::State& state) {
-    const auto tables = BigHandTables(static_cast<int>(state.range(0)));
+// The two decisions whose cost grows with the hand, together or alone, over a round of tables
+// of one hand size.
+void RunOnTables(benchmark::State& state, bool crowded, bool take, bool discard) {
+    const auto tables = BigHandTables(static_cast<int>(state.range(0)), crowded);
     Game g;
     std::size_t t = 0;
     for (auto _ : state) {
         const BigHandTable& b = tables[t++ % tables.size()];
         SetTable(g, b);
-        DecideTakeFromPile(g, b.seat);
-        ChooseDiscard(g, b.seat);
+        if (take) DecideTakeFromPile(g, b.seat);
+        if (discard) ChooseDiscard(g, b.seat);
+        benchmark::DoNotOptimize(g.TakePilePos);
         benchmark::DoNotOptimize(g.DiscardHandPos);
     }
+}
+
+void BM_DecisionsByHandSize(benchmark::State& state) {
+    RunOnTables(state, false, true, true);
 }
 BENCHMARK(BM_DecisionsByHandSize)->Arg(8)->Arg(20)->Arg(26)->Arg(30)->ArgName("cards");
 
 void BM_DecisionsByHandSizeCrowded(benchmark::State& state) {
-    const auto tables = BigHandTables(static_cast<int>(state.range(0)), true);
-    Game g;
-    std::size_t t = 0;
-    for (auto _ : state) {
-        const BigHandTable& b = tables[t++ % tables.size()];
-        SetTable(g, b);
-        DecideTakeFromPile(g, b.seat);
-        ChooseDiscard(g, b.seat);
-        benchmark::DoNotOptimize(g.DiscardHandPos);
-    }
+    RunOnTables(state, true, true, true);
 }
 BENCHMARK(BM_DecisionsByHandSizeCrowded)->Arg(8)->Arg(20)->Arg(26)->Arg(30)->ArgName("cards");
 
 void BM_DecideTakeFromPileByHandSize(benchmark::State& state) {
-    const auto tables = BigHandTables(static_cast<int>(state.range(0)));
-    Game g;
-    std::size_t t = 0;
-    for (auto _ : state) {
-        const BigHandTable& b = tables[t++ % tables.size()];
-        SetTable(g, b);
-        DecideTakeFromPile(g, b.seat);
-        benchmark::DoNotOptimize(g.TakePilePos);
-    }
+    RunOnTables(state, false, true, false);
 }
 BENCHMARK(BM_DecideTakeFromPileByHandSize)->Arg(8)->Arg(20)->Arg(26)->Arg(30)->ArgName("cards");
 
 void BM_ChooseDiscardByHandSize(benchmark::State& state) {
-    const auto tables = BigHandTables(static_cast<int>(state.range(0)));
-    Game g;
-    std::size_t t = 0;
-    for (auto _ : state) {
-        const BigHandTable& b = tables[t++ % tables.size()];
-        SetTable(g, b);
-        ChooseDiscard(g, b.seat);
-        benchmark::DoNotOptimize(g.DiscardHandPos);
-    }
+    RunOnTables(state, false, false, true);
 }
 BENCHMARK(BM_ChooseDiscardByHandSize)->Arg(8)->Arg(20)->Arg(26)->Arg(30)->ArgName("cards");
 
