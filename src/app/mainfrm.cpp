@@ -79,7 +79,7 @@ MainFrm::MainFrm(const QString& pictureFolder, QWidget* parent)
     setCentralWidget(surface_);
     registerControl(Ctl::Window, 0, surface_);
 
-    art_ = DrawCardArt();
+    art_ = LoadCardArt(folder_);
     buildTable();
     buildStatusStrip();
     buildSummary();
