@@ -34,8 +34,9 @@ constexpr int kPrepareAfterMs = 150;
 } // namespace
 
 struct GameApp::Table {
-    Table(const QString& folder, Game& g, std::function<void()> onContinue)
-        : frm(folder), view(frm), splash2(std::move(onContinue), &frm), input(g, frm) {}
+    Table(const QString& folder, CardArt cards, Game& g, std::function<void()> onContinue)
+        : frm(folder, std::move(cards)), view(frm), splash2(std::move(onContinue), &frm),
+          input(g, frm) {}
 
     MainFrm frm;
     QtTableView view;
@@ -53,15 +54,19 @@ GameApp::GameApp(const QString& folder) : folder_(folder) {
 GameApp::~GameApp() = default;
 
 MainFrm& GameApp::window() {
-    if (!table_) prepareStep();
+    while (!table_)
+        prepareStep();
     return table_->frm;
 }
 
 bool GameApp::prepareStep() {
     switch (steps_) {
-    case 0: {
-        table_ =
-            std::make_unique<Table>(folder_, game_, [this] { frmSplash2_Label1_Click(game_); });
+    case 0:
+        cards_ = LoadCardArt(folder_);
+        break;
+    case 1: {
+        table_ = std::make_unique<Table>(folder_, std::move(cards_), game_,
+                                         [this] { frmSplash2_Label1_Click(game_); });
         MainFrm& frm = table_->frm;
         // The blink ticks from the window's load, not while the window is made out of sight.
         frm.timer(TimerId::Blink)->stop();
@@ -71,14 +76,14 @@ bool GameApp::prepareStep() {
         wireTable();
         break;
     }
-    case 1:
+    case 2:
         table_->frm.createCardBacks();
         table_->input.wireCards();
         break;
-    case 2:
+    case 3:
         LoadFrmAbout();
         break;
-    case 3:
+    case 4:
         LoadFrmCredit();
         break;
     default:

@@ -38,7 +38,7 @@ class GameApp : public QObject {
 
   private:
     struct Table;
-    static constexpr int kSteps = 4;
+    static constexpr int kSteps = 5;
 
     void prepareAll();
     void prepareLater();
@@ -51,6 +51,7 @@ class GameApp : public QObject {
     QtScreens screens_;
     QtPause pause_;
     ClockRandom random_;
+    CardArt cards_; // loaded ahead of the window that shows them
     std::unique_ptr<Table> table_;
     int steps_ = 0; // preparation steps done
 };
