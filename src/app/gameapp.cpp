@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QTimer>
 
 #include "app/frmabout.h"
@@ -142,13 +144,15 @@ void GameApp::wireTable() {
 }
 
 void GameApp::start(const std::string& recordsFolder) {
+    // Every window, the opening screen first, carries the table's icon.
+    const QPixmap icon(folder_ + QStringLiteral("/pictures/icon.png"));
+    if (!icon.isNull()) QApplication::setWindowIcon(QIcon(icon));
     if (!prepared()) QTimer::singleShot(kPrepareAfterMs, this, [this] { prepareLater(); });
     Main(game_, recordsFolder);
-    // What the intro left unmade is made now. The about box and the credits are loaded hidden
-    // before the table window; they carry the table's icon.
+    // What the intro left unmade is made now: the about box and the credits are loaded hidden
+    // before the table window.
     prepareAll();
     MainFrm& frm = table_->frm;
-    QApplication::setWindowIcon(frm.windowIcon());
     frm.show();
     frm.timer(TimerId::Blink)->start();
     const QRect outer = frm.frameGeometry();
