@@ -1,6 +1,7 @@
 // Draws the pictures the game reads at run time into the folder given as the only argument:
 // the seven table backgrounds beside the program, and the table window's own pictures in its
-// "pictures" subfolder. Everything is drawn from fixed seeds, so every build draws the same.
+// "pictures" subfolder, the cards among them. Everything is drawn from fixed seeds, so every
+// build draws the same.
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <random>
 
+#include "art/deck.h"
 #include "art/pictures.h"
 
 namespace {
@@ -65,5 +67,16 @@ int main(int argc, char** argv) {
     ok &= Save(ScrollIcon(false), pics, QStringLiteral("scrolldown.png"));
     ok &= Save(WindowIcon(), pics, QStringLiteral("icon.png"));
     ok &= Save(HandCursor(), pics, QStringLiteral("hand.png"));
+
+    // The cards, drawn once here from the deck so that the game only loads them. Without the
+    // deck there is no sheet, and the game draws its plain cards.
+    const korvanta::CardArt cards = korvanta::DrawCardArt();
+    if (cards.fromDeck) {
+        ok &= Save(korvanta::CardSheet(cards), pics, korvanta::CardSheetFile());
+    } else {
+        pics.remove(korvanta::CardSheetFile());
+        std::fprintf(stderr, "no card deck at %s: the game draws plain cards\n",
+                     qPrintable(korvanta::DefaultDeckFile()));
+    }
     return ok ? 0 : 1;
 }

@@ -2,10 +2,11 @@
 
 #include <QFileInfo>
 #include <QFont>
+#include <QImage>
+#include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSvgRenderer>
 #include <QTransform>
 #include <algorithm>
 
@@ -14,21 +15,9 @@
 namespace korvanta {
 namespace {
 
-constexpr QSize kFaceSize(62, 84);
-constexpr QSize kBackSize(61, 84);
-
 QPixmap Blank(QSize size) {
     QPixmap pm(size);
     pm.fill(Qt::transparent);
-    return pm;
-}
-
-QPixmap FromDeck(QSvgRenderer& svg, const QString& id, QSize size) {
-    QPixmap pm = Blank(size);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    svg.render(&p, id, QRectF(QPointF(0, 0), QSizeF(size)));
     return pm;
 }
 
@@ -43,7 +32,57 @@ const char* SuitSymbol(int card) {
     return kSymbols[SuitOf(card)];
 }
 
-// The corner index, rank above suit, in the top-left corner and upside down in the bottom-right.
+// A face with the rank and the suit, for a machine without the deck.
+QPixmap PlainFace(int card) {
+    QPixmap pm = Blank(kFaceSize);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(90, 90, 90), 1));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(0.5, 0.5, kFaceSize.width() - 1, kFaceSize.height() - 1), 4, 4);
+    const bool red = SuitOf(card) == 1 || SuitOf(card) == 2;
+    p.setPen(red ? QColor(200, 0, 0) : Qt::black);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(30);
+    p.setFont(f);
+    p.drawText(QRect(0, 20, kFaceSize.width(), 44), Qt::AlignCenter,
+               QString::fromUtf8(SuitSymbol(card)));
+    DrawIndex(p, card, Qt::white);
+    return pm;
+}
+
+QPixmap PlainBack() {
+    QPixmap pm = Blank(kBackSize);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(60, 60, 60), 1));
+    p.setBrush(Qt::white);
+    const QRectF outer(0.5, 0.5, kBackSize.width() - 1, kBackSize.height() - 1);
+    p.drawRoundedRect(outer, 4, 4);
+    QLinearGradient g(0, 0, kBackSize.width(), kBackSize.height());
+    g.setColorAt(0, QColor(40, 70, 160));
+    g.setColorAt(1, QColor(15, 30, 90));
+    p.setBrush(g);
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(outer.adjusted(3, 3, -3, -3), 3, 3);
+    p.setPen(QPen(QColor(255, 255, 255, 70), 1));
+    for (int d = -84; d < 84; d += 6) {
+        p.drawLine(QPointF(4 + d, 4), QPointF(4 + d + 76, 80));
+        p.drawLine(QPointF(57 - d, 4), QPointF(57 - d - 76, 80));
+    }
+    return pm;
+}
+
+// Where card id c (0: the back) lies in the sheet.
+QRect SheetCell(int c) {
+    if (c == 0) return QRect(QPoint(kCards * kFaceSize.width(), 0), kBackSize);
+    return QRect(QPoint((c - 1) * kFaceSize.width(), 0), kFaceSize);
+}
+
+constexpr QSize kSheetSize(kCards* kFaceSize.width() + kBackSize.width(), kFaceSize.height());
+
+} // namespace
+
 // The rank's ink lies in the top-left 13 x 13 pixels, so that it stays readable where the
 // round-end columns and the laid cards overlap at 200 twips (13 pixels) down or across; the
 // deck's own index is larger and would be cut off there, so it is painted over.
@@ -91,59 +130,6 @@ void DrawIndex(QPainter& p, int card, const QColor& paper) {
     }
 }
 
-// A face with the rank and the suit, for a machine without the deck.
-QPixmap PlainFace(int card) {
-    QPixmap pm = Blank(kFaceSize);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(90, 90, 90), 1));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(0.5, 0.5, kFaceSize.width() - 1, kFaceSize.height() - 1), 4, 4);
-    const bool red = SuitOf(card) == 1 || SuitOf(card) == 2;
-    p.setPen(red ? QColor(200, 0, 0) : Qt::black);
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(30);
-    p.setFont(f);
-    p.drawText(QRect(0, 20, kFaceSize.width(), 44), Qt::AlignCenter,
-               QString::fromUtf8(SuitSymbol(card)));
-    DrawIndex(p, card, Qt::white);
-    return pm;
-}
-
-// A face of the deck with the compact index over the deck's own.
-QPixmap DeckFace(QSvgRenderer& svg, const QString& id, int card) {
-    QPixmap pm = FromDeck(svg, id, kFaceSize);
-    // The paper's colour beside the index, between it and the pips.
-    const QColor paper = pm.toImage().pixelColor(kIndexLeft + 1, 42);
-    QPainter p(&pm);
-    DrawIndex(p, card, paper);
-    return pm;
-}
-
-QPixmap PlainBack() {
-    QPixmap pm = Blank(kBackSize);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(60, 60, 60), 1));
-    p.setBrush(Qt::white);
-    const QRectF outer(0.5, 0.5, kBackSize.width() - 1, kBackSize.height() - 1);
-    p.drawRoundedRect(outer, 4, 4);
-    QLinearGradient g(0, 0, kBackSize.width(), kBackSize.height());
-    g.setColorAt(0, QColor(40, 70, 160));
-    g.setColorAt(1, QColor(15, 30, 90));
-    p.setBrush(g);
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(outer.adjusted(3, 3, -3, -3), 3, 3);
-    p.setPen(QPen(QColor(255, 255, 255, 70), 1));
-    for (int d = -84; d < 84; d += 6) {
-        p.drawLine(QPointF(4 + d, 4), QPointF(4 + d + 76, 80));
-        p.drawLine(QPointF(57 - d, 4), QPointF(57 - d - 76, 80));
-    }
-    return pm;
-}
-
-} // namespace
-
 QString DefaultDeckFile() {
     return QStringLiteral("/usr/share/carddecks/svg-nicu-white/white.svgz");
 }
@@ -163,19 +149,47 @@ QString DeckElement(int card) {
     return name + QLatin1Char('_') + QString::fromLatin1(kSuits[SuitOf(card)]);
 }
 
-CardArt DrawCardArt(const QString& deckFile) {
+CardArt PlainCardArt() {
     CardArt art;
-    QSvgRenderer svg;
-    const bool haveDeck = QFileInfo(deckFile).isFile() && svg.load(deckFile) && svg.isValid();
-    art.fromDeck = haveDeck;
-    for (int c = 1; c <= kCards; ++c) {
-        const QString id = DeckElement(c);
-        art.faces[c] = haveDeck && svg.elementExists(id) ? DeckFace(svg, id, c) : PlainFace(c);
-    }
-    art.back = haveDeck && svg.elementExists(QStringLiteral("back"))
-                   ? FromDeck(svg, QStringLiteral("back"), kBackSize)
-                   : PlainBack();
+    for (int c = 1; c <= kCards; ++c)
+        art.faces[c] = PlainFace(c);
+    art.back = PlainBack();
     return art;
+}
+
+QString CardSheetFile() {
+    return QStringLiteral("cards.png");
+}
+
+QImage CardSheet(const CardArt& art) {
+    QImage sheet(kSheetSize, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(Qt::transparent);
+    QPainter p(&sheet);
+    // The pictures' own alpha, not blended onto anything.
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int c = 0; c <= kCards; ++c) {
+        const QPixmap& pm = c == 0 ? art.back : art.faces[c];
+        p.drawPixmap(SheetCell(c).topLeft(), pm);
+    }
+    return sheet;
+}
+
+CardArt CardArtFromSheet(const QImage& sheet) {
+    if (sheet.size() != kSheetSize) return PlainCardArt();
+    CardArt art;
+    const QImage cards = sheet.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int c = 1; c <= kCards; ++c)
+        art.faces[c] = QPixmap::fromImage(cards.copy(SheetCell(c)));
+    art.back = QPixmap::fromImage(cards.copy(SheetCell(0)));
+    art.fromDeck = true;
+    return art;
+}
+
+CardArt LoadCardArt(const QString& pictureFolder) {
+    if (pictureFolder.isEmpty()) return PlainCardArt();
+    const QString path = pictureFolder + QStringLiteral("/pictures/") + CardSheetFile();
+    if (!QFileInfo(path).isFile()) return PlainCardArt();
+    return CardArtFromSheet(QImageReader(path).read());
 }
 
 } // namespace korvanta

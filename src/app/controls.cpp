@@ -87,18 +87,47 @@ QColor HaloColour(const QColor& text) {
     return luma >= 128 ? QColor(0, 0, 0, 160) : QColor(255, 255, 255, 190);
 }
 
+const QPixmap& TableControl::haloPicture(const QColor& ink, const QRect& box, int flags) {
+    const qreal ratio = devicePixelRatioF();
+    if (text() != haloText_ || font() != haloFont_ || box.size() != haloSize_ ||
+        flags != haloFlags_ || ratio != haloRatio_) {
+        haloTexts_.clear();
+        haloText_ = text();
+        haloFont_ = font();
+        haloSize_ = box.size();
+        haloFlags_ = flags;
+        haloRatio_ = ratio;
+    }
+    for (const HaloText& h : haloTexts_)
+        if (h.ink == ink.rgba()) return h.picture;
+    // A hovered tag adds a third ink to the blink's two; more are never kept.
+    if (haloTexts_.size() >= 4) haloTexts_.erase(haloTexts_.begin());
+
+    // The halo reaches one pixel beyond the text's box on every side.
+    const QRect area = box.adjusted(-1, -1, 1, 1);
+    QPixmap pm(area.size() * ratio);
+    pm.setDevicePixelRatio(ratio);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.translate(-area.topLeft());
+    p.setFont(font());
+    p.setPen(HaloColour(ink));
+    for (const QPoint d : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
+        p.drawText(box.translated(d), flags, text());
+    p.setPen(ink);
+    p.drawText(box, flags, text());
+    p.end();
+    haloTexts_.push_back({ink.rgba(), pm});
+    return haloTexts_.back().picture;
+}
+
 void TableControl::paintEvent(QPaintEvent* event) {
     if (picture_.isNull() && halo_ && !text().isEmpty() && !autoFillBackground()) {
         QPainter p(this);
         const QColor ink = palette().color(foregroundRole());
         const QRect box = contentsRect();
         const int flags = static_cast<int>(alignment()) | Qt::TextSingleLine;
-        p.setFont(font());
-        p.setPen(HaloColour(ink));
-        for (const QPoint d : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
-            p.drawText(box.translated(d), flags, text());
-        p.setPen(ink);
-        p.drawText(box, flags, text());
+        p.drawPixmap(box.topLeft() - QPoint(1, 1), haloPicture(ink, box, flags));
         drawFrame(&p); // the border of a hovered heading
         return;
     }

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
+#include <vector>
 
 namespace korvanta {
 
@@ -64,6 +65,20 @@ class TableControl : public QLabel {
     QFont designFont_;
     bool afterDouble_ = false; // the release that ends a double-click is no click
     void fitFont();
+
+    // The haloed text as drawn, one picture per ink: a blinking name tag changes only its ink,
+    // and its text is laid out once, not at every blink.
+    struct HaloText {
+        QRgb ink;
+        QPixmap picture;
+    };
+    std::vector<HaloText> haloTexts_;
+    QString haloText_;
+    QFont haloFont_;
+    QSize haloSize_;
+    int haloFlags_ = 0;
+    qreal haloRatio_ = 0;
+    const QPixmap& haloPicture(const QColor& ink, const QRect& box, int flags);
 };
 
 // A picture box: back colour and a picture drawn from its top-left corner at its own size.

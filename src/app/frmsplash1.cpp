@@ -46,9 +46,10 @@ FrmSplash1::FrmSplash1(const OpeningScreen& screen, QWidget* parent) : QDialog(p
     panel_->setPalette(pp);
     panel_->setAutoFillBackground(true);
 
-    images_[4] = Picture(panel_, 840, 4440, 5115, 4215, OpeningPicture(4));
+    // Each picture is painted when it is first shown: a showing uses one or two of the four.
+    images_[4] = Picture(panel_, 840, 4440, 5115, 4215, QPixmap());
     for (int i = 1; i <= 3; ++i)
-        images_[i] = Picture(panel_, 240, 0, 5985, 4785, OpeningPicture(i));
+        images_[i] = Picture(panel_, 240, 0, 5985, 4785, QPixmap());
 
     // Umpush at the design's 9.75 points is too small to read over the picture.
     const QFont stakeFont = CordiaFont(13.5, true);
@@ -115,6 +116,8 @@ void FrmSplash1::labelClicked() {
 void FrmSplash1::render() {
     for (int i = 1; i <= 4; ++i) {
         images_[i]->move(images_[i]->x(), Px(step_.ImageTop[i]));
+        if (step_.ImageVisible[i] && images_[i]->pixmap().isNull())
+            images_[i]->setPixmap(OpeningPicture(i));
         images_[i]->setVisible(step_.ImageVisible[i]);
     }
     for (QLabel* l : stakes_)

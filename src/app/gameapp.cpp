@@ -2,13 +2,18 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QTimer>
 
 #include "app/frmabout.h"
 #include "app/frmcredit.h"
+#include "app/frmsplash2.h"
+#include "app/mainfrm.h"
 #include "app/scorebook_window.h"
 #include "app/status_window.h"
 #include "app/twips.h"
+#include "app/userinput.h"
 #include "flow/afterround.h"
 #include "flow/startup.h"
 #include "flow/turn.h"
@@ -23,48 +28,113 @@
 #include "table/status.h"
 
 namespace korvanta {
+namespace {
 
-GameApp::GameApp(const QString& folder)
-    : frm_(folder), view_(frm_), screens_(frm_),
-      splash2_([this] { frmSplash2_Label1_Click(game_); }, &frm_) {
-    game_.setView(view_);
+// The preparation starts once the opening screen stands painted.
+constexpr int kPrepareAfterMs = 150;
+
+} // namespace
+
+struct GameApp::Table {
+    Table(const QString& folder, CardArt cards, Game& g, std::function<void()> onContinue)
+        : frm(folder, std::move(cards)), view(frm), splash2(std::move(onContinue), &frm),
+          input(g, frm) {}
+
+    MainFrm frm;
+    QtTableView view;
+    FrmSplash2 splash2; // the statistics screen, kept hidden between games
+    UserInput input;    // the mouse on the card pictures
+};
+
+GameApp::GameApp(const QString& folder) : folder_(folder) {
     game_.setScreens(screens_);
     game_.setPause(pause_);
     game_.setRandom(random_);
     game_.ProgramFolder = folder.toStdString();
-    screens_.setStatisticsScreen(&splash2_);
-    WireScoreBook(frm_, game_);
-    WireStatus(frm_, game_);
+}
 
-    connect(&frm_, &MainFrm::menuTriggered, this, [this](Menu item, int index) {
-        if (MenuClicked(game_, item, index)) endNow();
-    });
-    connect(frm_.timer(TimerId::Turn), &QTimer::timeout, this, [this] { Timer1_Timer(game_); });
-    connect(frm_.timer(TimerId::Clock), &QTimer::timeout, this, [this] { Timer2_Timer(game_); });
-    connect(frm_.timer(TimerId::Flight), &QTimer::timeout, this, [this] { Timer3_Timer(game_); });
-    connect(frm_.timer(TimerId::Blink), &QTimer::timeout, this, [this] { Timer4_Timer(game_); });
-    wireTable();
+GameApp::~GameApp() = default;
+
+MainFrm& GameApp::window() {
+    while (!table_)
+        prepareStep();
+    return table_->frm;
+}
+
+bool GameApp::prepareStep() {
+    switch (steps_) {
+    case 0:
+        cards_ = LoadCardArt(folder_);
+        break;
+    case 1: {
+        table_ = std::make_unique<Table>(folder_, std::move(cards_), game_,
+                                         [this] { frmSplash2_Label1_Click(game_); });
+        MainFrm& frm = table_->frm;
+        // The blink ticks from the window's load, not while the window is made out of sight.
+        frm.timer(TimerId::Blink)->stop();
+        game_.setView(table_->view);
+        screens_.setWindow(&frm);
+        screens_.setStatisticsScreen(&table_->splash2);
+        wireTable();
+        break;
+    }
+    case 2:
+        table_->frm.createCardBacks();
+        table_->input.wireCards();
+        break;
+    case 3:
+        LoadFrmAbout();
+        break;
+    case 4:
+        LoadFrmCredit();
+        break;
+    default:
+        return false;
+    }
+    ++steps_;
+    return true;
+}
+
+void GameApp::prepareAll() {
+    while (prepareStep()) {
+    }
+}
+
+void GameApp::prepareLater() {
+    if (prepareStep()) QTimer::singleShot(0, this, [this] { prepareLater(); });
 }
 
 void GameApp::endNow() {
     // The program ends at once: no timer fires again and no window is asked to close (quit()
     // would ask the table window, whose close request asks for confirmation a second time).
-    for (TimerId id : {TimerId::Turn, TimerId::Clock, TimerId::Flight, TimerId::Blink})
-        if (QTimer* t = frm_.timer(id)) t->stop();
+    if (table_)
+        for (TimerId id : {TimerId::Turn, TimerId::Clock, TimerId::Flight, TimerId::Blink})
+            if (QTimer* t = table_->frm.timer(id)) t->stop();
     QCoreApplication::exit(0);
 }
 
 void GameApp::wireTable() {
     Game& g = game_;
-    TablePanel* form = frm_.surface();
+    MainFrm& frm = table_->frm;
+    WireScoreBook(frm, g);
+    WireStatus(frm, g);
+    connect(&frm, &MainFrm::menuTriggered, this, [this](Menu item, int index) {
+        if (MenuClicked(game_, item, index)) endNow();
+    });
+    connect(frm.timer(TimerId::Turn), &QTimer::timeout, this, [&g] { Timer1_Timer(g); });
+    connect(frm.timer(TimerId::Clock), &QTimer::timeout, this, [&g] { Timer2_Timer(g); });
+    connect(frm.timer(TimerId::Flight), &QTimer::timeout, this, [&g] { Timer3_Timer(g); });
+    connect(frm.timer(TimerId::Blink), &QTimer::timeout, this, [&g] { Timer4_Timer(g); });
+
+    TablePanel* form = frm.surface();
     connect(form, &TablePanel::clicked, this, [&g] { Form_Click(g); });
     connect(form, &TablePanel::doubleClicked, this, [&g] { Form_DblClick(g); });
     connect(form, &TablePanel::mouseUp, this,
             [&g](Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint p) {
                 Form_MouseUp(g, ButtonValue(b), ShiftValue(m), p.x(), p.y());
             });
-    connect(&frm_, &MainFrm::keyPressed, this, [&g](int key) { Form_KeyPress(g, key); });
-    connect(&frm_, &MainFrm::closeRequested, this, [this, &g](bool& cancel) {
+    connect(&frm, &MainFrm::keyPressed, this, [&g](int key) { Form_KeyPress(g, key); });
+    connect(&frm, &MainFrm::closeRequested, this, [this, &g](bool& cancel) {
         cancel = Form_QueryUnload(g);
         if (!cancel) endNow();
     });
@@ -74,16 +144,18 @@ void GameApp::wireTable() {
 }
 
 void GameApp::start(const std::string& recordsFolder) {
+    // Every window, the opening screen first, carries the table's icon.
+    const QPixmap icon(folder_ + QStringLiteral("/pictures/icon.png"));
+    if (!icon.isNull()) QApplication::setWindowIcon(QIcon(icon));
+    if (!prepared()) QTimer::singleShot(kPrepareAfterMs, this, [this] { prepareLater(); });
     Main(game_, recordsFolder);
-    // The about box and the credits are loaded hidden before the table window; they carry
-    // the table's icon.
-    QApplication::setWindowIcon(frm_.windowIcon());
-    LoadFrmAbout();
-    LoadFrmCredit();
-    frm_.show();
-    frm_.createCardBacks();
-    input_.wireCards();
-    const QRect outer = frm_.frameGeometry();
+    // What the intro left unmade is made now: the about box and the credits are loaded hidden
+    // before the table window.
+    prepareAll();
+    MainFrm& frm = table_->frm;
+    frm.show();
+    frm.timer(TimerId::Blink)->start();
+    const QRect outer = frm.frameGeometry();
     Form_Load(game_, Twips(outer.width()), Twips(outer.height()));
 }
 

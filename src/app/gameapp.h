@@ -2,12 +2,12 @@
 // The running game: the table's state, the table window and the seam that joins them. The
 // window's controls, menu items, keys and timers call the game's handlers.
 #include <QObject>
+#include <functional>
+#include <memory>
 #include <string>
 
-#include "app/frmsplash2.h"
 #include "app/mainfrm.h"
 #include "app/qt_seam.h"
-#include "app/userinput.h"
 #include "rules/game.h"
 #include "shared/random.h"
 
@@ -18,27 +18,42 @@ class GameApp : public QObject {
   public:
     // folder: the program's own folder, with the skins and the window's pictures.
     explicit GameApp(const QString& folder);
+    ~GameApp() override;
 
     Game& game() { return game_; }
-    MainFrm& window() { return frm_; }
+    // The table window, made at once when it is not ready yet.
+    MainFrm& window();
 
-    // The start routine, then the table window's load, which starts the first game.
+    // The start routine, then the table window's load, which starts the first game. The
+    // opening screen comes first: the table window and the hidden windows are made behind the
+    // intro, out of sight, a small step at a time between its frames.
     // recordsFolder: where the records file lives.
     void start(const std::string& recordsFolder);
 
+    // The table window and the hidden windows are made (not yet loaded: the window is hidden
+    // and its timers are still).
+    bool prepared() const { return steps_ == kSteps; }
+    // Makes the next of them; false when everything was made already.
+    bool prepareStep();
+
   private:
+    struct Table;
+    static constexpr int kSteps = 5;
+
+    void prepareAll();
+    void prepareLater();
     void wireTable();
     // Ends the program at once, after a confirmed exit.
     void endNow();
 
+    QString folder_;
     Game game_;
-    MainFrm frm_;
-    QtTableView view_;
     QtScreens screens_;
     QtPause pause_;
     ClockRandom random_;
-    FrmSplash2 splash2_;           // the statistics screen, kept hidden between games
-    UserInput input_{game_, frm_}; // the mouse on the card pictures
+    CardArt cards_; // loaded ahead of the window that shows them
+    std::unique_ptr<Table> table_;
+    int steps_ = 0; // preparation steps done
 };
 
 } // namespace korvanta

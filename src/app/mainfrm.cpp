@@ -61,7 +61,10 @@ void SetFore(QWidget* w, const QColor& c) {
 }
 
 MainFrm::MainFrm(const QString& pictureFolder, QWidget* parent)
-    : QMainWindow(parent), folder_(pictureFolder) {
+    : MainFrm(pictureFolder, LoadCardArt(pictureFolder), parent) {}
+
+MainFrm::MainFrm(const QString& pictureFolder, CardArt cards, QWidget* parent)
+    : QMainWindow(parent), folder_(pictureFolder), art_(std::move(cards)) {
     setObjectName(QStringLiteral("mainFrm"));
     setWindowTitle(QStringLiteral("Korvanta 1.30"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -81,7 +84,6 @@ MainFrm::MainFrm(const QString& pictureFolder, QWidget* parent)
     setCentralWidget(surface_);
     registerControl(Ctl::Window, 0, surface_);
 
-    art_ = DrawCardArt();
     buildTable();
     buildStatusStrip();
     buildSummary();

@@ -24,6 +24,8 @@ class MainFrm : public QMainWindow {
   public:
     // pictureFolder holds the window's own pictures (its "pictures" subfolder) and the skins.
     explicit MainFrm(const QString& pictureFolder = {}, QWidget* parent = nullptr);
+    // With the card pictures loaded beforehand.
+    MainFrm(const QString& pictureFolder, CardArt cards, QWidget* parent = nullptr);
 
     // The table: the client area below the menu bar, 11880 x 8310 twips.
     TablePanel* surface() const { return surface_; }

@@ -197,7 +197,7 @@ void QtTableView::doEvents() {
 
 MsgResult QtScreens::messageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                                 const std::string& title) {
-    QMessageBox box(&frm_);
+    QMessageBox box(frm_);
     box.setWindowTitle(Q(title));
     box.setText(Q(text));
     switch (icon) {
@@ -233,25 +233,27 @@ std::string QtScreens::inputBox(const std::string& prompt, const std::string& ti
                                 const std::string& defaultText) {
     bool ok = false;
     const QString answer =
-        QInputDialog::getText(&frm_, Q(title), Q(prompt), QLineEdit::Normal, Q(defaultText), &ok);
+        QInputDialog::getText(frm_, Q(title), Q(prompt), QLineEdit::Normal, Q(defaultText), &ok);
     return ok ? answer.toStdString() : std::string();
 }
 
 void QtScreens::popupMenu(Menu m) {
     // exec() returns after the chosen item's handler ran.
-    if (QMenu* menu = frm_.popup(m)) menu->exec(QCursor::pos());
+    if (frm_ == nullptr) return;
+    if (QMenu* menu = frm_->popup(m)) menu->exec(QCursor::pos());
 }
 
 void QtScreens::showOpeningScreen(const OpeningScreen& screen) {
-    FrmSplash1::showModal(screen, &frm_);
+    // Before the table window is loaded the opening screen stands alone.
+    FrmSplash1::showModal(screen, frm_);
 }
 
 bool QtScreens::showGameOver(bool won, bool lost) {
-    return FrmSplash3::showModal(won, lost, &frm_);
+    return FrmSplash3::showModal(won, lost, frm_);
 }
 
 void QtScreens::showHallOfFame(const HallOfFame& hall) {
-    ScoreFrm::showModal(hall, &frm_);
+    ScoreFrm::showModal(hall, frm_);
 }
 
 void QtPause::pauseMs(int ms) {

@@ -52,7 +52,10 @@ class QtTableView : public TableView {
 
 class QtScreens : public Screens {
   public:
-    explicit QtScreens(MainFrm& frm) : frm_(frm) {}
+    QtScreens() = default;
+    explicit QtScreens(MainFrm& frm) : frm_(&frm) {}
+    // The window the boxes stand over; none before the table window is made.
+    void setWindow(MainFrm* frm) { frm_ = frm; }
 
     MsgResult messageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                          const std::string& title) override;
@@ -73,7 +76,7 @@ class QtScreens : public Screens {
     void showAbout() override;
 
   private:
-    MainFrm& frm_;
+    MainFrm* frm_ = nullptr;
     FrmSplash2* splash2_ = nullptr;
 };
 

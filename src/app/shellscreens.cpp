@@ -31,13 +31,13 @@ QString QtFileFilter(const std::string& filter) {
 }
 
 std::string QtScreens::openFileDialog(const std::string& title, const std::string& filter) {
-    return QFileDialog::getOpenFileName(&frm_, QString::fromStdString(title), QString(),
+    return QFileDialog::getOpenFileName(frm_, QString::fromStdString(title), QString(),
                                         QtFileFilter(filter))
         .toStdString();
 }
 
 void QtScreens::showHelp() {
-    ShowHlpFrm(&frm_);
+    ShowHlpFrm(frm_);
 }
 
 void QtScreens::showAbout() {

@@ -8,12 +8,15 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTransform>
 
@@ -22,6 +25,7 @@
 #include "app/qt_seam.h"
 #include "app/scorebook_window.h"
 #include "app/twips.h"
+#include "art/deck.h"
 #include "rules/deal.h"
 #include "shared/cards.h"
 #include "support/contrast.h"
@@ -661,6 +665,58 @@ TEST(CardPictures, ComeFromTheDeckOrArePlainlyDrawnWithoutIt) {
     EXPECT_EQ(DeckElement(13), QStringLiteral("1_club"));
     EXPECT_EQ(DeckElement(50), QStringLiteral("queen_spade"));
     EXPECT_EQ(DeckElement(35), QStringLiteral("10_heart"));
+}
+
+bool SamePixels(const QPixmap& a, const QPixmap& b) {
+    return a.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+           b.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+void ExpectSameCards(const CardArt& got, const CardArt& want) {
+    for (int c = 1; c <= kCards; ++c)
+        EXPECT_TRUE(SamePixels(got.faces[c], want.faces[c])) << "face " << c;
+    EXPECT_TRUE(SamePixels(got.back, want.back)) << "back";
+}
+
+// The game loads the cards the build drew: they must be the deck's, pixel for pixel, with
+// their transparent corners intact through the picture file.
+TEST(CardPictures, TheBuiltPicturesAreTheDecksCardsExactly) {
+    if (!QFileInfo(DefaultDeckFile()).isFile()) GTEST_SKIP() << "no deck installed";
+    const CardArt loaded = LoadCardArt(Folder());
+    EXPECT_TRUE(loaded.fromDeck);
+    ExpectSameCards(loaded, DrawCardArt());
+}
+
+TEST(CardPictures, ASheetComesBackFromItsFileUnchanged) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("pictures")));
+    const CardArt drawn = DrawCardArt();
+    ASSERT_TRUE(CardSheet(drawn).save(dir.path() + QStringLiteral("/pictures/") + CardSheetFile()));
+    ExpectSameCards(LoadCardArt(dir.path()), drawn);
+}
+
+TEST(CardPictures, WithoutTheBuiltPicturesTheCardsArePlainlyDrawn) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const CardArt plain = PlainCardArt();
+    const CardArt missing = LoadCardArt(dir.path());
+    EXPECT_FALSE(missing.fromDeck);
+    ExpectSameCards(missing, plain);
+    EXPECT_FALSE(LoadCardArt(QString()).fromDeck);
+
+    // A sheet cut short, or not a picture at all, is no sheet.
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("pictures")));
+    const QString file = dir.path() + QStringLiteral("/pictures/") + CardSheetFile();
+    ASSERT_TRUE(CardSheet(plain).copy(0, 0, 300, 84).save(file));
+    EXPECT_FALSE(LoadCardArt(dir.path()).fromDeck);
+    QFile junk(file);
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    junk.write("not a picture");
+    junk.close();
+    const CardArt fromJunk = LoadCardArt(dir.path());
+    EXPECT_FALSE(fromJunk.fromDeck);
+    ExpectSameCards(fromJunk, plain);
 }
 
 // Where faces overlap by 200 twips only their top 13 rows (or left 13 columns) show: the rank

@@ -1,0 +1,13 @@
+#pragma once
+// The card pictures drawn from the SVG deck, as the build draws them.
+#include <QString>
+
+#include "app/cardart.h"
+
+namespace korvanta {
+
+// Every card from the deck with the compact corner index; without the deck (or one of its
+// elements) the plainly drawn card.
+CardArt DrawCardArt(const QString& deckFile = DefaultDeckFile());
+
+} // namespace korvanta
