@@ -2,7 +2,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <algorithm>
 
 #include "app/fonts.h"
 #include "app/twips.h"
@@ -54,14 +53,12 @@ void TableControl::refit() {
     // A look given since (the hover's underline) belongs to the design font from now on.
     if (shrink_ || limit_ > 0) designFont_.setUnderline(font().underline());
     if (autoSize_ && limit_ > 0) {
-        const int frame = width() - contentsRect().width();
-        const QFont f = FitFont(designFont_, text(), limit_ - frame);
-        setFont(f);
+        SizeToText(this, designFont_, limit_);
         // A text clipped at the edge shows its start, whatever the alignment.
-        const bool whole = FitsIn(f, text(), limit_ - frame);
+        const int frame = width() - contentsRect().width();
+        const bool whole = FitsIn(font(), text(), limit_ - frame);
         setAlignment(whole ? designAlign_
                            : (designAlign_ & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft);
-        resize(std::min(sizeHint().width(), limit_), sizeHint().height());
         return;
     }
     if (autoSize_) resize(sizeHint());
