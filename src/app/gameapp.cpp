@@ -51,6 +51,26 @@ GameApp::GameApp(const QString& folder) : folder_(folder) {
     game_.setPause(pause_);
     game_.setRandom(random_);
     game_.ProgramFolder = folder.toStdString();
+    steps_ = {
+        [this] { cards_ = LoadCardArt(folder_); },
+        [this] {
+            table_ = std::make_unique<Table>(folder_, std::move(cards_), game_,
+                                             [this] { frmSplash2_Label1_Click(game_); });
+            MainFrm& frm = table_->frm;
+            // The blink ticks from the window's load, not while the window is made out of sight.
+            frm.timer(TimerId::Blink)->stop();
+            game_.setView(table_->view);
+            screens_.setWindow(&frm);
+            screens_.setStatisticsScreen(&table_->splash2);
+            wireTable();
+        },
+        [this] {
+            table_->frm.createCardBacks();
+            table_->input.wireCards();
+        },
+        [] { LoadFrmAbout(); },
+        [] { LoadFrmCredit(); },
+    };
 }
 
 GameApp::~GameApp() = default;
@@ -62,36 +82,9 @@ MainFrm& GameApp::window() {
 }
 
 bool GameApp::prepareStep() {
-    switch (steps_) {
-    case 0:
-        cards_ = LoadCardArt(folder_);
-        break;
-    case 1: {
-        table_ = std::make_unique<Table>(folder_, std::move(cards_), game_,
-                                         [this] { frmSplash2_Label1_Click(game_); });
-        MainFrm& frm = table_->frm;
-        // The blink ticks from the window's load, not while the window is made out of sight.
-        frm.timer(TimerId::Blink)->stop();
-        game_.setView(table_->view);
-        screens_.setWindow(&frm);
-        screens_.setStatisticsScreen(&table_->splash2);
-        wireTable();
-        break;
-    }
-    case 2:
-        table_->frm.createCardBacks();
-        table_->input.wireCards();
-        break;
-    case 3:
-        LoadFrmAbout();
-        break;
-    case 4:
-        LoadFrmCredit();
-        break;
-    default:
-        return false;
-    }
-    ++steps_;
+    if (prepared()) return false;
+    steps_[done_]();
+    ++done_;
     return true;
 }
 

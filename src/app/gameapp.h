@@ -2,9 +2,11 @@
 // The running game: the table's state, the table window and the seam that joins them. The
 // window's controls, menu items, keys and timers call the game's handlers.
 #include <QObject>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/mainfrm.h"
 #include "app/qt_seam.h"
@@ -32,13 +34,12 @@ class GameApp : public QObject {
 
     // The table window and the hidden windows are made (not yet loaded: the window is hidden
     // and its timers are still).
-    bool prepared() const { return steps_ == kSteps; }
+    bool prepared() const { return done_ == steps_.size(); }
     // Makes the next of them; false when everything was made already.
     bool prepareStep();
 
   private:
     struct Table;
-    static constexpr int kSteps = 5;
 
     void prepareAll();
     void prepareLater();
@@ -53,7 +54,9 @@ class GameApp : public QObject {
     ClockRandom random_;
     CardArt cards_; // loaded ahead of the window that shows them
     std::unique_ptr<Table> table_;
-    int steps_ = 0; // preparation steps done
+    // What is made behind the intro, in order, one step per turn of the event loop.
+    std::vector<std::function<void()>> steps_;
+    std::size_t done_ = 0; // steps made
 };
 
 } // namespace korvanta

@@ -15,10 +15,6 @@ namespace korvanta {
 
 namespace {
 
-bool ValidSeat(int seat) {
-    return seat >= 1 && seat <= 4;
-}
-
 int HandSize(const PlayerRec& p) {
     return std::clamp(p.HandCount, 0, kHandMax);
 }

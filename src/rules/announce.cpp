@@ -52,7 +52,7 @@ void ChargeSpeto(Game& g, int i) {
 
 void AnnounceMeld(Game& g) {
     const int seat = g.CurrentPlayer;
-    const bool validSeat = seat >= 1 && seat <= 4;
+    const bool validSeat = ValidSeat(seat);
     if (validSeat) g.view().setText(Ctl::StatusLine, 0, g.Players[seat].Name + " หงายไพ่ที่เล่น");
     for (int k = 1; k <= 3; ++k)
         if (IsCard(g.FoundMeld[k])) g.view().setVisible(Ctl::CardBack, g.FoundMeld[k], false);

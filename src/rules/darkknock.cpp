@@ -64,7 +64,7 @@ bool TestGroup(const Game& g, OwnLists& own, int c1, int c2, int c3) {
 
 void CheckDarkKnock(Game& g, int seat) {
     g.DarkKnockReady = false;
-    if (seat < 1 || seat > 4) return;
+    if (!ValidSeat(seat)) return;
     PlayerRec& p = g.Players[seat];
     // Only an eight-card hand is tested: positions 7 and 8 must both be cards the seat holds.
     if (p.HandCount != 8) return;

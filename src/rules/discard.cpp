@@ -21,10 +21,6 @@ constexpr int kKnockCardLeft = 5600;
 constexpr int kKnockCardTop = 3600;
 constexpr int kKnockCardMs = 200;
 
-bool ValidSeat(int seat) {
-    return seat >= 1 && seat <= 4;
-}
-
 bool Contains(std::initializer_list<int> cards, int card) {
     for (int c : cards)
         if (c == card) return true;

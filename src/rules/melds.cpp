@@ -8,10 +8,6 @@ namespace korvanta {
 
 namespace {
 
-bool ValidSeat(int seat) {
-    return seat >= 1 && seat <= 4;
-}
-
 bool IsTwo(int card) {
     return card == 1 || card == 14 || card == 27 || card == 40;
 }

@@ -12,10 +12,6 @@ namespace korvanta {
 
 namespace {
 
-bool ValidSeat(int seat) {
-    return seat >= 1 && seat <= 4;
-}
-
 void Status(Game& g, int seat, const char* text) {
     g.view().setText(Ctl::StatusLine, 0, g.Players[seat].Name + text);
 }

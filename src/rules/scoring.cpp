@@ -13,10 +13,6 @@ namespace korvanta {
 
 namespace {
 
-bool ValidSeat(int seat) {
-    return seat >= 1 && seat <= 4;
-}
-
 std::size_t RoundIndex(const Game& g) {
     return static_cast<std::size_t>(std::max(g.CurRound, 0));
 }

@@ -18,6 +18,11 @@ constexpr int kUser = 4; // the user at the bottom
 constexpr int kHandMax = 30;
 constexpr int kMeldLines = 12;
 
+// A seat that plays: the three computer players and the user, never the table's record.
+constexpr bool ValidSeat(int seat) {
+    return seat >= kLeft && seat <= kUser;
+}
+
 struct PlayerRec {
     // Table: cards in the discard pile. Seat: cards laid face up this round.
     int FaceUpCount = 0;

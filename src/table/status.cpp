@@ -16,10 +16,6 @@ constexpr std::array<int, 5> kHeadingLeft{0, 8040, 9000, 9960, 10800};
 constexpr int kBoxWidth = 3615;
 constexpr int kShadowOffset = 100;
 
-bool ValidSeat(int seat) {
-    return seat >= 1 && seat <= 4;
-}
-
 // Opens the box of seat s at the given place; the height counts every meld line, also those
 // past the twelve the box can show.
 void OpenInfoBox(Game& g, int s, int left, int top, int height) {
