@@ -32,6 +32,10 @@ QPixmap DeckFace(QSvgRenderer& svg, const QString& id, int card) {
 
 } // namespace
 
+QString DefaultDeckFile() {
+    return QStringLiteral(KORVANTA_CARD_DECK);
+}
+
 CardArt DrawCardArt(const QString& deckFile) {
     QSvgRenderer svg;
     const bool haveDeck = QFileInfo(deckFile).isFile() && svg.load(deckFile) && svg.isValid();

@@ -1,7 +1,8 @@
 // Draws the pictures the game reads at run time into the folder given as the only argument:
 // the seven table backgrounds beside the program, and the table window's own pictures in its
 // "pictures" subfolder, the cards among them. Everything is drawn from fixed seeds, so every
-// build draws the same.
+// build draws the same. The build lists these files as the step's outputs (art/CMakeLists.txt):
+// a picture added here is added there too.
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -69,14 +70,13 @@ int main(int argc, char** argv) {
     ok &= Save(HandCursor(), pics, QStringLiteral("hand.png"));
 
     // The cards, drawn once here from the deck so that the game only loads them. Without the
-    // deck there is no sheet, and the game draws its plain cards.
+    // deck there is no sheet, and the game draws its plain cards; the build's configuration
+    // has already said so.
     const korvanta::CardArt cards = korvanta::DrawCardArt();
     if (cards.fromDeck) {
         ok &= Save(korvanta::CardSheet(cards), pics, korvanta::CardSheetFile());
     } else {
         pics.remove(korvanta::CardSheetFile());
-        std::fprintf(stderr, "no card deck at %s: the game draws plain cards\n",
-                     qPrintable(korvanta::DefaultDeckFile()));
     }
     return ok ? 0 : 1;
 }

@@ -130,10 +130,6 @@ void DrawIndex(QPainter& p, int card, const QColor& paper) {
     }
 }
 
-QString DefaultDeckFile() {
-    return QStringLiteral("/usr/share/carddecks/svg-nicu-white/white.svgz");
-}
-
 QString DeckElement(int card) {
     static const char* const kSuits[4] = {"club", "diamond", "heart", "spade"};
     static const char* const kCourt[3] = {"jack", "queen", "king"};

@@ -25,8 +25,6 @@ constexpr QSize kBackSize(61, 84);
 // The rank of the corner index ends above this row: it shows where faces overlap by 200 twips.
 constexpr int kIndexRankBottom = 12;
 
-// The deck's file; the default is the svg-nicu-white deck of the KDE card data.
-QString DefaultDeckFile();
 // The SVG element that draws a card: "2_club" ... "king_spade", "1_club" for the ace.
 QString DeckElement(int card);
 

@@ -681,10 +681,21 @@ void ExpectSameCards(const CardArt& got, const CardArt& want) {
 // The game loads the cards the build drew: they must be the deck's, pixel for pixel, with
 // their transparent corners intact through the picture file.
 TEST(CardPictures, TheBuiltPicturesAreTheDecksCardsExactly) {
-    if (!QFileInfo(DefaultDeckFile()).isFile()) GTEST_SKIP() << "no deck installed";
+    if (!QFileInfo(DefaultDeckFile()).isFile())
+        GTEST_SKIP() << "no card deck at " << DefaultDeckFile().toStdString();
     const CardArt loaded = LoadCardArt(Folder());
     EXPECT_TRUE(loaded.fromDeck);
     ExpectSameCards(loaded, DrawCardArt());
+}
+
+// A build without the deck draws no sheet (nor leaves an old one), so the game shows plain faces.
+TEST(CardPictures, ABuildWithoutTheDeckLeavesThePlainFaces) {
+    if (QFileInfo(DefaultDeckFile()).isFile())
+        GTEST_SKIP() << "the card deck is installed at " << DefaultDeckFile().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Folder() + QStringLiteral("/pictures/") + CardSheetFile()));
+    const CardArt loaded = LoadCardArt(Folder());
+    EXPECT_FALSE(loaded.fromDeck);
+    ExpectSameCards(loaded, PlainCardArt());
 }
 
 TEST(CardPictures, ASheetComesBackFromItsFileUnchanged) {
