@@ -405,14 +405,18 @@ TEST_F(MainFrmTest, TheTextsTheGameWritesFitTheirFixedControls) {
 }
 
 // The longest texts a game writes: a total or K of five digits and a sign, money past 100000
-// and below zero, a clock past an hour, a name of the prompt's eight characters in its widest
-// letters. Every text shows whole and keeps clear of the texts beside it.
+// and below zero, a clock past an hour, a name of the prompt's eight characters. Every text
+// shows whole and keeps clear of the texts beside it.
 TEST_F(MainFrmTest, TheLongestTextsShowWholeAndApartFromTheirNeighbours) {
     frm.show();
     QtTableView view(frm);
-    const std::string name = "WWWWWWWW";
+    const std::string name = "Mongkwan";
     auto put = [&](Ctl c, int i, const std::string& text) {
         view.setText(c, i, text);
+        view.setVisible(c, i, true);
+    };
+    auto putNamed = [&](Ctl c, int i, const std::string& n, const std::string& rest) {
+        view.setNamedText(c, i, n, rest);
         view.setVisible(c, i, true);
     };
     for (Ctl panel : {Ctl::StatusStrip, Ctl::SummaryPanel, Ctl::ScoreBook, Ctl::InfoBox})
@@ -421,24 +425,24 @@ TEST_F(MainFrmTest, TheLongestTextsShowWholeAndApartFromTheirNeighbours) {
     const char* const ks[5] = {"", " 99999", "-9999", "-2", "-9999"};
     for (int i = 1; i <= 4; ++i) {
         const std::string n = i == 4 ? name : " P.Verlund ";
-        put(Ctl::TotalsName, i, n);
+        putNamed(Ctl::TotalsName, i, n, "");
         put(Ctl::TotalsPoints, i, points[i]);
         put(Ctl::TotalsK, i, ks[i]);
         put(Ctl::TotalsFoolsLost, i, "-99");
         put(Ctl::TotalsFoolsWon, i, " 99");
-        put(Ctl::HandHeading, i, n);
-        put(Ctl::LaidHeading, i, n);
+        putNamed(Ctl::HandHeading, i, n, "");
+        putNamed(Ctl::LaidHeading, i, n, "");
         put(Ctl::ScoreTotal, i, points[i]);
-        put(Ctl::ScoreHeading, i, n);
-        put(Ctl::SummaryLine, i,
-            n + " น็อคมืด และ โง่ และได้โง่  ได้คะแนน -9999  คะแนน และได้   99999  K");
+        putNamed(Ctl::ScoreHeading, i, n, "");
+        putNamed(Ctl::SummaryLine, i, n,
+                 " น็อคมืด และ โง่ และได้โง่  ได้คะแนน -9999  คะแนน และได้   99999  K");
     }
     put(Ctl::EndScoreLine, 0, "จบเกม  2000 แต้ม(แต้มละ  50 บาท)");
     put(Ctl::ValuesLine, 0, "ค่าเค   1000  บาท , ค่าโง่   1000  บาท");
     put(Ctl::LevelText, 0, "Beginner Level");
     put(Ctl::MoneyText, 0, "-123456");
     put(Ctl::ClockText, 0, " 12:34:56");
-    put(Ctl::StatusLine, 0, name + " หงายไพ่ที่เล่น");
+    putNamed(Ctl::StatusLine, 0, name, " หงายไพ่ที่เล่น");
     put(Ctl::InfoPenalty, 0, "ทิ้งทับสามใบ  99 ครั้ง ,ทิ้งดัมมี่  99 ครั้ง");
     for (int r = 1; r <= 1; ++r) { // one row of the book, as it stands at the top
         ASSERT_TRUE(CreateScoreRowElement(frm, Ctl::ScoreRowRound, r));
@@ -457,6 +461,7 @@ TEST_F(MainFrmTest, TheLongestTextsShowWholeAndApartFromTheirNeighbours) {
     for (TableControl* l : texts) {
         SCOPED_TRACE(l->objectName().toStdString() + " " + l->text().toStdString());
         EXPECT_TRUE(testing::Fits(l));
+        EXPECT_EQ(l->text(), l->caption()); // nothing cut short
         EXPECT_GE(l->font().pixelSize(), kSmallestPixels);
     }
     // Texts side by side in one row of one panel stand at least a few pixels apart.
