@@ -510,6 +510,89 @@ TEST_F(MainFrmTest, ALongNameIsClippedWithinItsOwnRoom) {
     EXPECT_EQ(h->alignment(), Qt::AlignCenter);
 }
 
+// Every place of the table that shows a name: an ordinary name shows whole; a long one ends in
+// "…" in a cut that still reads, keeps the text after it (the K, the score) whole, and stands on
+// the line of its row. The right panel's names share one size.
+TEST_F(MainFrmTest, NamesShowWholeOrEndInAnEllipsisAtAReadableSize) {
+    frm.show();
+    QtTableView view(frm);
+    struct Place {
+        Ctl role;
+        const char* rest;
+    };
+    const Place places[] = {
+        {Ctl::NameTag, ""},
+        {Ctl::NameTag, "-2 K "},
+        {Ctl::TotalsName, ""},
+        {Ctl::HandHeading, ""},
+        {Ctl::LaidHeading, ""},
+        {Ctl::ScoreHeading, ""},
+        {Ctl::SummaryLine, " เล่น  ได้คะแนน -9999  คะแนน และได้  -2  K"},
+    };
+    auto check = [&](const QString& name, bool ordinary) {
+        SCOPED_TRACE(name.toStdString());
+        for (const Place& p : places) {
+            for (int i = 1; i <= 4; ++i) {
+                view.setNamedText(p.role, i, name.toStdString(), p.rest);
+                auto* l = qobject_cast<TableControl*>(frm.control(p.role, i));
+                ASSERT_NE(l, nullptr);
+                SCOPED_TRACE(l->objectName().toStdString() + " " + l->text().toStdString());
+                const QString full = name + QString::fromUtf8(p.rest);
+                EXPECT_EQ(l->caption(), full); // the whole name is kept
+                if (ordinary) {
+                    EXPECT_EQ(l->text(), full);
+                }
+                EXPECT_TRUE(testing::ShortenedFrom(l->text(), full, static_cast<int>(name.size())));
+                EXPECT_TRUE(testing::Fits(l));
+                EXPECT_GE(l->font().pixelSize(), kSmallestPixels);
+                EXPECT_TRUE(l->font().stretch() == 0 || l->font().stretch() >= kNarrowestStretch);
+            }
+        }
+        view.setNamedText(Ctl::StatusLine, 0, name.toStdString(), " หงายไพ่ที่เล่น");
+        auto* status = qobject_cast<TableControl*>(frm.control(Ctl::StatusLine, 0));
+        if (ordinary) {
+            EXPECT_EQ(status->text(), status->caption());
+        }
+        EXPECT_TRUE(testing::Fits(status));
+    };
+    for (const QString& name : testing::OrdinaryNames())
+        check(name, true);
+    for (const QString& name : testing::LongNames()) {
+        check(name, false);
+        // Too long for the narrow places: cut short there.
+        for (Ctl c : {Ctl::TotalsName, Ctl::ScoreHeading, Ctl::HandHeading, Ctl::NameTag})
+            EXPECT_TRUE(qobject_cast<TableControl*>(frm.control(c, 4))
+                            ->text()
+                            .contains(testing::kEllipsis));
+    }
+
+    // One long name in the right panel: all four names in its size; the round-end headings of one
+    // row on one line.
+    const QStringList names = {QStringLiteral("Mongkwan"), testing::LongNames()[0],
+                               QStringLiteral(" T.Holm "), QString::fromUtf8("ศรีสมบูรณ์")};
+    for (int i = 1; i <= 4; ++i) {
+        const std::string n = names[i - 1].toStdString();
+        view.setNamedText(Ctl::TotalsName, i, n, "");
+        view.setNamedText(Ctl::HandHeading, i, n, "");
+        view.setNamedText(Ctl::LaidHeading, i, n, "");
+        view.setNamedText(Ctl::ScoreHeading, i, n, "");
+    }
+    auto label = [&](Ctl c, int i) { return qobject_cast<TableControl*>(frm.control(c, i)); };
+    for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(label(Ctl::TotalsName, i)->font(), label(Ctl::TotalsName, 1)->font());
+        EXPECT_EQ(label(Ctl::TotalsName, i)->text().endsWith(testing::kEllipsis), i == 2);
+        for (Ctl c : {Ctl::HandHeading, Ctl::LaidHeading}) {
+            EXPECT_NEAR(testing::Baseline(label(c, i)),
+                        testing::Baseline(label(Ctl::HandHeading, 1)), 1);
+        }
+        EXPECT_NEAR(testing::Baseline(label(Ctl::ScoreHeading, i)),
+                    testing::Baseline(label(Ctl::ScoreHeading, 3)), 1);
+    }
+    EXPECT_LT(label(Ctl::HandHeading, 2)->font().pixelSize(), SansFont(8.25).pixelSize() + 1);
+    EXPECT_EQ(label(Ctl::HandHeading, 3)->font(), SansFont(8.25)); // " T.Holm " as designed
+}
+
 // Texts lying on the skin's picture (the table and the status strip) get a halo that they read
 // on, dark or light; texts on the panels' own opaque pictures need none.
 TEST_F(MainFrmTest, TextsOnTheSkinHaveAHaloTheyReadOn) {
