@@ -38,27 +38,45 @@ void TableControl::setAutoSizeLimit(int pixels) {
     if (!text().isEmpty()) refit();
 }
 
-void TableControl::setCaption(const QString& text) {
+void TableControl::setCaption(const QString& text, int nameLength) {
     setText(text);
+    caption_ = shown_ = text;
+    nameLength_ = nameLength;
     refit();
+}
+
+QString TableControl::caption() {
+    syncCaption();
+    return caption_;
+}
+
+void TableControl::syncCaption() {
+    // A text set straight on the label is all the game's own.
+    if (text() == shown_) return;
+    caption_ = shown_ = text();
+    nameLength_ = 0;
 }
 
 void TableControl::setShrinkToFit(bool on) {
     shrink_ = on;
     designFont_ = font();
+    designAlign_ = alignment();
     if (on) fitFont();
 }
 
+void TableControl::MakeColumn(const std::vector<TableControl*>& column) {
+    auto shared = std::make_shared<std::vector<TableControl*>>(column);
+    for (TableControl* c : column)
+        c->column_ = shared;
+}
+
 void TableControl::refit() {
+    syncCaption();
     // A look given since (the hover's underline) belongs to the design font from now on.
     if (shrink_ || limit_ > 0) designFont_.setUnderline(font().underline());
     if (autoSize_ && limit_ > 0) {
-        SizeToText(this, designFont_, limit_);
-        // A text clipped at the edge shows its start, whatever the alignment.
-        const int frame = width() - contentsRect().width();
-        const bool whole = FitsIn(font(), text(), limit_ - frame);
-        setAlignment(whole ? designAlign_
-                           : (designAlign_ & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft);
+        SizeToText(this, designFont_, designAlign_, limit_, {caption_, nameLength_});
+        shown_ = text();
         return;
     }
     if (autoSize_) resize(sizeHint());
@@ -67,9 +85,22 @@ void TableControl::refit() {
 
 void TableControl::fitFont() {
     if (designFont_.pixelSize() <= 0) return;
-    // Left or right aligned, the gap lies on the side that the text runs towards; centred, the
-    // text has half of it on each side.
-    setFont(FitFont(designFont_, text(), contentsRect().width() - kTextGap));
+    syncCaption();
+    if (!column_) {
+        FitInBox(this, designFont_, designAlign_, {caption_, nameLength_});
+        shown_ = text();
+        return;
+    }
+    std::vector<QLabel*> labels;
+    std::vector<FitText> texts;
+    for (TableControl* c : *column_) {
+        c->syncCaption();
+        labels.push_back(c);
+        texts.push_back({c->caption_, c->nameLength_});
+    }
+    FitInBoxes(labels, designFont_, designAlign_, texts);
+    for (TableControl* c : *column_)
+        c->shown_ = c->text();
 }
 
 void TableControl::setHalo(bool on) {

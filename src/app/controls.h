@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
+#include <memory>
 #include <vector>
 
 namespace korvanta {
@@ -24,18 +25,25 @@ class TableControl : public QLabel {
     // Sized to its text: the control grows or shrinks from its left edge as its text changes.
     void setAutoSize(bool on);
     bool autoSize() const { return autoSize_; }
-    // A control sized to its text grows no wider than `pixels` (0: no limit): a longer text is
-    // drawn narrower and smaller, and what still overflows is clipped at the control's edge,
-    // never over its neighbours.
+    // A control sized to its text grows no wider than its room of `pixels` (0: no limit), less
+    // the gap kept beside a text: a longer text is drawn narrower and smaller, a name in it is
+    // cut short with "…", and what still overflows is clipped at the control's edge, never over
+    // its neighbours.
     void setAutoSizeLimit(int pixels);
     int autoSizeLimit() const { return limit_; }
     // Sizes the control (and the cut of its font) to its text again, after its look changed.
     void refit();
-    void setCaption(const QString& text);
+    // The text; its first `nameLength` characters are a name the user typed, the only part that
+    // may be cut short to fit. text() is what shows, caption() the whole text.
+    void setCaption(const QString& text, int nameLength = 0);
+    QString caption();
     // A control of fixed size draws a text too wide for it in a narrower or smaller cut of its
     // font, so the whole text shows with room to spare beside it (never below a legible size).
     void setShrinkToFit(bool on);
     bool shrinkToFit() const { return shrink_; }
+    // Controls of fixed size that stand in one column draw their texts in one cut: the one the
+    // widest text needs.
+    static void MakeColumn(const std::vector<TableControl*>& column);
     // A text drawn straight on a skin's picture gets a thin halo of the opposite lightness, so
     // it reads on light and dark pictures alike; its own colour stays.
     void setHalo(bool on);
@@ -63,7 +71,11 @@ class TableControl : public QLabel {
     Qt::Alignment designAlign_;
     bool halo_ = false;
     QFont designFont_;
+    QString caption_, shown_;
+    int nameLength_ = 0;
+    std::shared_ptr<std::vector<TableControl*>> column_;
     bool afterDouble_ = false; // the release that ends a double-click is no click
+    void syncCaption();
     void fitFont();
 
     // The haloed text as drawn, one picture per ink: a blinking name tag changes only its ink,

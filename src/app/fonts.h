@@ -5,6 +5,7 @@
 // a pixel size tuned until the texts fit their controls.
 #include <QFont>
 #include <QString>
+#include <vector>
 
 class QLabel;
 
@@ -14,25 +15,56 @@ QFont SansFont(double designPoints, bool bold = false);
 QFont AngsanaFont(double designPoints, bool bold = false);
 QFont CordiaFont(double designPoints, bool bold = false);
 
-// Room kept free beside a text in a box of fixed width, so that it never touches the text of
-// the box next to it (pixels).
+// Room kept free beside a text, so that it never touches the text next to it (pixels). The
+// fitting helpers below keep it themselves: callers give the whole room of a text.
 constexpr int kTextGap = 3;
-// The smallest pixel size a text is drawn in to make it fit.
-constexpr int kSmallestPixels = 8;
+// The smallest cut a text is drawn in to make it fit: smaller or narrower Thai stops reading
+// (its stacked vowel and tone marks run together).
+constexpr int kSmallestPixels = 10;
+constexpr int kNarrowestStretch = 80; // per cent of the design's width
 
-// `design`, or the largest narrower and smaller cut of it (down to 70 % width and
-// kSmallestPixels), in which `text` takes at most `room` pixels; the narrowest and smallest one
-// when none does.
-QFont FitFont(const QFont& design, const QString& text, int room);
-bool FitsIn(const QFont& font, const QString& text, int room);
+// A text to fit. Its first `nameLength` characters are a name the user typed: when the text
+// does not fit even in the smallest cut, the name alone is cut short with "…", so the rest
+// (numbers, money, times, K, the game's own words) still shows whole.
+struct FitText {
+    QString text;
+    int nameLength = 0;
+};
+inline FitText FixedText(const QString& text) {
+    return {text, 0};
+}
+inline FitText NameText(const QString& text) {
+    return {text, static_cast<int>(text.size())};
+}
 
-// A label sized to its text that never grows past `maxWidth` pixels: a longer text is drawn in
-// a cut of `design` that fits (FitFont), and whatever still overflows is clipped at its edge.
-void SizeToText(QLabel* label, const QFont& design, int maxWidth);
+// How a text is drawn: the cut of the design's font and the text as shown ("…" at the end of a
+// name cut short).
+struct Fitted {
+    QFont font;
+    QString shown;
+    bool whole = true; // false: too wide even so; the label clips it at its edge
+};
 
-// A label of fixed size shows its text in `design` aligned as `align`, or in a cut of it that
-// fits with kTextGap to spare; a text that fits no cut starts at the left edge and is clipped
-// at the right one.
-void FitInBox(QLabel* label, const QFont& design, Qt::Alignment align);
+// The texts of one column in one cut: the design's font, or the largest narrower and smaller
+// cut of it (not below kSmallestPixels and kNarrowestStretch) in which every text fits `room`
+// less kTextGap; in the smallest cut, a name still too wide ends in "…".
+std::vector<Fitted> FitTexts(const QFont& design, const std::vector<FitText>& texts, int room);
+Fitted FitOne(const QFont& design, const FitText& text, int room);
+
+// Labels of fixed size (one, or the labels of one column): each shows its text in the cut that
+// fits the box's width (FitTexts), aligned as `align`, on the line where the design's font
+// stands in the box; a text that is not whole starts at the left edge and is clipped at the
+// right one.
+void FitInBox(QLabel* label, const QFont& design, Qt::Alignment align, const FitText& text);
+void FitInBoxes(const std::vector<QLabel*>& labels, const QFont& design, Qt::Alignment align,
+                const std::vector<FitText>& texts);
+
+// Labels sized to their text (aligned as `align` within it) that grow from their left edge no
+// wider than `room` less kTextGap: a longer text is fitted as by FitTexts, on the line of the
+// design's font; what is still too wide shows its start and is clipped at the edge.
+void SizeToText(QLabel* label, const QFont& design, Qt::Alignment align, int room,
+                const FitText& text);
+void SizeToTexts(const std::vector<QLabel*>& labels, const QFont& design, Qt::Alignment align,
+                 int room, const std::vector<FitText>& texts);
 
 } // namespace korvanta

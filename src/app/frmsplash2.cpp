@@ -137,16 +137,14 @@ void FrmSplash2::setTexts(const StatisticsScreen& t) {
         &t.Points, &t.KUnits, &t.FoolsWon, &t.FoolsLost, &t.ThreeOnTop, &t.DummyDiscards};
     for (int seat = 1; seat <= 4; ++seat) {
         const auto s = static_cast<std::size_t>(seat);
-        names_[s]->setText(QString::fromStdString(t.Names[s]));
-        FitInBox(names_[s], nameFont_, Qt::AlignHCenter | Qt::AlignVCenter);
-        for (std::size_t row = 0; row < rows.size(); ++row) {
-            QLabel* cell = cells_[row][s - 1];
-            cell->setText(QString::fromStdString((*rows[row])[s - 1]));
-            FitInBox(cell, cellFont_, Qt::AlignHCenter | Qt::AlignVCenter);
-        }
+        FitInBox(names_[s], nameFont_, Qt::AlignHCenter | Qt::AlignVCenter,
+                 NameText(QString::fromStdString(t.Names[s])));
+        for (std::size_t row = 0; row < rows.size(); ++row)
+            FitInBox(cells_[row][s - 1], cellFont_, Qt::AlignHCenter | Qt::AlignVCenter,
+                     FixedText(QString::fromStdString((*rows[row])[s - 1])));
         // Sized to its text up to the next column (the last one up to the panel's edge).
-        money_[s]->setText(QString::fromStdString(t.Money[s]));
-        SizeToText(money_[s], moneyFont_, Px(960) - kTextGap);
+        SizeToText(money_[s], moneyFont_, Qt::AlignLeft | Qt::AlignVCenter, Px(960),
+                   FixedText(QString::fromStdString(t.Money[s])));
     }
 }
 

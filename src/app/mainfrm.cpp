@@ -243,16 +243,18 @@ void MainFrm::buildTable() {
         {"Label10", Ctl::TotalsFoolsLost, 11040, 255, 375, 0xFFFF},
         {"Label11", Ctl::TotalsFoolsWon, 11520, 255, 375, 0xFFFF},
     };
+    std::vector<TableControl*> names;
     for (const Column& col : kColumns) {
         for (int i = 1; i <= 4; ++i) {
-            const bool names = col.role == Ctl::TotalsName;
+            const bool isName = col.role == Ctl::TotalsName;
             const int left = col.role == Ctl::TotalsPoints && i == 4 ? 10155 : col.left;
             TableControl* l =
                 addLabel(surface_, Element(col.name, i), col.role, i,
-                         QRect(left, names ? kNameTops[i] : kRowTops[i], col.width, col.height));
+                         QRect(left, isName ? kNameTops[i] : kRowTops[i], col.width, col.height));
             SetFore(l, FromBgr(col.color));
-            if (names) {
+            if (isName) {
                 l->setFont(SansFont(8.25));
+                names.push_back(l);
             } else {
                 l->setFont(AngsanaFont(14.25));
                 l->setText(QStringLiteral("0"));
@@ -261,6 +263,8 @@ void MainFrm::buildTable() {
             l->hide();
         }
     }
+    // The four names read as one list: one size for all.
+    TableControl::MakeColumn(names);
     const QColor highlight = palette().color(QPalette::Highlight);
     TableControl* endScore = addLabel(surface_, QStringLiteral("Label13"), Ctl::EndScoreLine, 0,
                                       QRect(9360, 2160, 2415, 255));
@@ -281,7 +285,7 @@ void MainFrm::buildTable() {
     static constexpr int kLaidLefts[5] = {0, 8040, 9000, 9960, 10800};
     // A heading takes at most the room up to the next column (the last one up to the edge).
     auto room = [](const int* lefts, int i, int next) {
-        return Px((i < 4 ? lefts[i + 1] : next) - lefts[i]) - kTextGap;
+        return Px((i < 4 ? lefts[i + 1] : next) - lefts[i]);
     };
     const QColor buttonFace = palette().color(QPalette::Button);
     for (int i = 1; i <= 4; ++i) {
@@ -337,7 +341,7 @@ void MainFrm::buildStatusStrip() {
         l->setFont(SansFont(8.25, true));
         SetFore(l, FromBgr(c.color));
         l->setAutoSize(true);
-        l->setAutoSizeLimit(Px(c.room) - kTextGap);
+        l->setAutoSizeLimit(Px(c.room));
         l->setCaption(U(c.text));
     }
 }

@@ -38,6 +38,16 @@ void QtTableView::setText(Ctl c, int index, const std::string& text) {
     }
 }
 
+void QtTableView::setNamedText(Ctl c, int index, const std::string& name, const std::string& rest) {
+    QWidget* w = frm_.control(c, index);
+    if (auto* l = qobject_cast<TableControl*>(w)) {
+        const QString n = Q(name);
+        l->setCaption(n + Q(rest), static_cast<int>(n.size()));
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        b->setText(Q(name + rest));
+    }
+}
+
 void QtTableView::setVisible(Ctl c, int index, bool on) {
     if (QWidget* w = frm_.control(c, index)) {
         // The table itself is always shown.

@@ -12,6 +12,7 @@ class QtTableView : public TableView {
     explicit QtTableView(MainFrm& frm) : frm_(frm) {}
 
     void setText(Ctl c, int index, const std::string& text) override;
+    void setNamedText(Ctl c, int index, const std::string& name, const std::string& rest) override;
     void setVisible(Ctl c, int index, bool on) override;
     void setEnabled(Ctl c, int index, bool on) override;
     void move(Ctl c, int index, int left, int top) override;

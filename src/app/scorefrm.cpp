@@ -77,13 +77,23 @@ ScoreFrm::ScoreFrm(const HallOfFame& hall, QWidget* parent) : QDialog(parent) {
         scores_[i] = Text(panel, 2040, rows[i], Q(hall.Money[i]), red);
         names_[3 + i] = Text(panel, 3840, rows[i], Q(hall.Names[3 + i]), red);
         times_[i] = Text(panel, 4920, rows[i], Q(hall.Times[i]), red);
-        // Each record keeps to its column: up to the next column, the last up to the panel's
-        // margin.
-        const QFont font = names_[i]->font();
-        SizeToText(names_[i], font, Px(2040 - 1080) - kTextGap);
-        SizeToText(scores_[i], font, Px(3240 - 2040) - kTextGap);
-        SizeToText(names_[3 + i], font, Px(4920 - 3840) - kTextGap);
-        SizeToText(times_[i], font, Px(6165 - 120 - 4920));
+    }
+    // Each record keeps to its column: up to the next column, the last up to the panel's margin.
+    // The names of a list read as one column, in one size; the money and times show whole.
+    const QFont font = names_[1]->font();
+    const Qt::Alignment align = names_[1]->alignment();
+    for (const int first : {1, 4}) {
+        std::vector<QLabel*> column;
+        std::vector<FitText> texts;
+        for (int i = first; i < first + 3; ++i) {
+            column.push_back(names_[i]);
+            texts.push_back(NameText(names_[i]->text()));
+        }
+        SizeToTexts(column, font, align, first == 1 ? Px(2040 - 1080) : Px(4920 - 3840), texts);
+    }
+    for (int i = 1; i <= 3; ++i) {
+        SizeToText(scores_[i], font, align, Px(3240 - 2040), FixedText(scores_[i]->text()));
+        SizeToText(times_[i], font, align, Px(6165 - 120 - 4920), FixedText(times_[i]->text()));
     }
 
     button_ = new ShellLabelButton(QStringLiteral("OK"), panel);

@@ -45,7 +45,7 @@ void ContinueAfterRound(Game& g) {
     ScoreBrdItem_Click(g);
 
     for (int seat = 1; seat <= 4; ++seat)
-        g.view().setText(Ctl::NameTag, seat, g.Players[seat].Name);
+        g.view().setNamedText(Ctl::NameTag, seat, g.Players[seat].Name, "");
 
     g.PlayerMoney = g.Players[kUser].Money;
     g.GameTimeText = ClockText(g.ClockHours, g.ClockMinutes, g.ClockSeconds);

@@ -79,10 +79,10 @@ void ApplySetup(Game& g, const TableSetup& t, Menu checkedMenu, int checkedIndex
 
     for (int seat = 1; seat <= 4; ++seat) {
         const std::string& name = g.Players[seat].Name;
-        g.view().setText(Ctl::HandHeading, seat, name);
-        g.view().setText(Ctl::LaidHeading, seat, name);
-        g.view().setText(Ctl::ScoreHeading, seat, name);
-        g.view().setText(Ctl::TotalsName, seat, name);
+        g.view().setNamedText(Ctl::HandHeading, seat, name, "");
+        g.view().setNamedText(Ctl::LaidHeading, seat, name, "");
+        g.view().setNamedText(Ctl::ScoreHeading, seat, name, "");
+        g.view().setNamedText(Ctl::TotalsName, seat, name, "");
         g.Splash2.Names[static_cast<std::size_t>(seat)] = name; // the statistics screen's header
     }
 

@@ -62,6 +62,11 @@ void Status(Game& g, const std::string& text) {
     g.view().setText(Ctl::StatusLine, 0, text);
 }
 
+// A status text that names the player it tells of.
+void Status(Game& g, const std::string& name, const std::string& rest) {
+    g.view().setNamedText(Ctl::StatusLine, 0, name, rest);
+}
+
 // The pauses block: what the turn has shown so far is drawn first, so that the table sees the
 // player think, and nothing else runs while it waits.
 void Wait(Game& g, int ms) {
@@ -193,7 +198,7 @@ void ComputerTurn(Game& g, int seat) {
 
     int pause = DrawNearest(random, g.ThinkDelayMs - 300);
     int column = DrawNearest(random, 5);
-    Status(g, p.Name + kThinking + g.ChatLines[0][column]);
+    Status(g, p.Name, kThinking + g.ChatLines[0][column]);
     Wait(g, pause);
 
     g.TookFromPile = false;
@@ -204,7 +209,7 @@ void ComputerTurn(Game& g, int seat) {
         TakeFromPile(g, seat);
         pause = DrawNearest(random, g.ThinkDelayMs - 100);
         column = DrawNearest(random, 5);
-        Status(g, p.Name + kAfterTaking + g.ChatLines[1][column]);
+        Status(g, p.Name, kAfterTaking + g.ChatLines[1][column]);
         Wait(g, pause);
         LayoutTable(g);
         LayoutHand(g, seat);
@@ -214,21 +219,21 @@ void ComputerTurn(Game& g, int seat) {
         AfterTake(g, seat, p.PlayedFromPile);
         p.PlayedFromPile = true;
     } else {
-        Status(g, p.Name + kDrawing);
+        Status(g, p.Name, kDrawing);
         pause = DrawNearest(random, g.ThinkDelayMs - 100);
         DrawFromStock(g, seat);
         Wait(g, pause);
-        Status(g, p.Name + kAfterDrawing);
+        Status(g, p.Name, kAfterDrawing);
         Wait(g, pause);
         AfterDraw(g, seat);
     }
 
     if (g.DarkKnockReady) {
-        Status(g, p.Name + kDarkKnock);
+        Status(g, p.Name, kDarkKnock);
         LayDownDarkKnock(g, seat);
         g.DiscardHandPos = 1;
     } else {
-        Status(g, p.Name + kChoosing);
+        Status(g, p.Name, kChoosing);
         ChooseDiscard(g, seat);
         if (g.DiscardHandPos >= 1 && g.DiscardHandPos <= std::min(p.HandCount, kHandMax)) {
             const int card = p.Hand[g.DiscardHandPos];
@@ -240,10 +245,10 @@ void ComputerTurn(Game& g, int seat) {
     }
 
     if (p.HandCount == 1 && !p.KnockedDark) {
-        Status(g, p.Name + kKnock);
+        Status(g, p.Name, kKnock);
         Wait(g, kKnockWaitMs);
     } else {
-        Status(g, p.Name + kDiscarding);
+        Status(g, p.Name, kDiscarding);
         Wait(g, pause);
     }
 

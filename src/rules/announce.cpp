@@ -43,7 +43,7 @@ void ChargeSpeto(Game& g, int i) {
     if (g.CurRound >= 0) {
         int& k = Grow(p.KByRound, static_cast<std::size_t>(g.CurRound));
         --k;
-        g.view().setText(Ctl::NameTag, i, p.Name + SignedText(k) + " K ");
+        g.view().setNamedText(Ctl::NameTag, i, p.Name, SignedText(k) + " K ");
     }
     *flag = false;
 }
@@ -53,7 +53,7 @@ void ChargeSpeto(Game& g, int i) {
 void AnnounceMeld(Game& g) {
     const int seat = g.CurrentPlayer;
     const bool validSeat = ValidSeat(seat);
-    if (validSeat) g.view().setText(Ctl::StatusLine, 0, g.Players[seat].Name + " หงายไพ่ที่เล่น");
+    if (validSeat) g.view().setNamedText(Ctl::StatusLine, 0, g.Players[seat].Name, " หงายไพ่ที่เล่น");
     for (int k = 1; k <= 3; ++k)
         if (IsCard(g.FoundMeld[k])) g.view().setVisible(Ctl::CardBack, g.FoundMeld[k], false);
     SortFoundMeld(g);

@@ -82,7 +82,7 @@ void StartNewRound(Game& g) {
 
     for (int i = 1; i <= 4; ++i) {
         // The plain name also removes a K value a speto charge wrote into the tag.
-        v.setText(Ctl::NameTag, i, g.Players[i].Name);
+        v.setNamedText(Ctl::NameTag, i, g.Players[i].Name, "");
         v.setVisible(Ctl::NameTag, i, true);
         for (Ctl c : {Ctl::HandHeading, Ctl::LaidHeading, Ctl::SummaryLine})
             v.setVisible(c, i, false);

@@ -109,7 +109,7 @@ void ApplyKnockRules(Game& g, int seat, int card) {
 
 // The knock card lies face down in the middle for a moment before everything is revealed.
 void ShowKnockCard(Game& g, int seat, int card) {
-    g.view().setText(Ctl::StatusLine, 0, g.Players[seat].Name + " คว่ำไพ่ ");
+    g.view().setNamedText(Ctl::StatusLine, 0, g.Players[seat].Name, " คว่ำไพ่ ");
     if (!IsCard(card)) return;
     if (seat == kUser) g.view().setVisible(Ctl::CardFace, card, false);
     g.view().raise(Ctl::CardBack, card);

@@ -13,7 +13,7 @@ namespace korvanta {
 namespace {
 
 void Status(Game& g, int seat, const char* text) {
-    g.view().setText(Ctl::StatusLine, 0, g.Players[seat].Name + text);
+    g.view().setNamedText(Ctl::StatusLine, 0, g.Players[seat].Name, text);
 }
 
 // The seat info box shows twelve lines; the count goes on past them.

@@ -137,10 +137,10 @@ void FinishRound(Game& g) {
 
         const std::string lostFool = ValueAt(p.LostFoolByRound, r) ? "และ โง่ " : "";
         const std::string wonFool = ValueAt(p.WonFoolByRound, r) ? "และได้โง่" : "";
-        g.view().setText(Ctl::SummaryLine, i,
-                         p.Name + outcome + lostFool + wonFool + "  ได้คะแนน " +
-                             SignedText(ValueAt(p.PointsByRound, r)) + "  คะแนน และได้  " +
-                             SignedText(ValueAt(p.KByRound, r)) + "  K");
+        g.view().setNamedText(Ctl::SummaryLine, i, p.Name,
+                              outcome + lostFool + wonFool + "  ได้คะแนน " +
+                                  SignedText(ValueAt(p.PointsByRound, r)) + "  คะแนน และได้  " +
+                                  SignedText(ValueAt(p.KByRound, r)) + "  K");
     }
 }
 

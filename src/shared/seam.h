@@ -100,6 +100,11 @@ class TableView {
 
     // --- Controls ---
     virtual void setText(Ctl, int /*index*/, const std::string& /*text*/) {}
+    // A text that starts with a player's name as typed: it reads name + rest, and a window too
+    // narrow for it may cut the name short, never the rest (numbers, K, the game's own words).
+    virtual void setNamedText(Ctl c, int index, const std::string& name, const std::string& rest) {
+        setText(c, index, name + rest);
+    }
     virtual void setVisible(Ctl, int /*index*/, bool) {}
     virtual void setEnabled(Ctl, int /*index*/, bool) {}
     virtual void move(Ctl, int /*index*/, int /*left*/, int /*top*/) {}

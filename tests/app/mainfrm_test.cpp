@@ -405,14 +405,18 @@ TEST_F(MainFrmTest, TheTextsTheGameWritesFitTheirFixedControls) {
 }
 
 // The longest texts a game writes: a total or K of five digits and a sign, money past 100000
-// and below zero, a clock past an hour, a name of the prompt's eight characters in its widest
-// letters. Every text shows whole and keeps clear of the texts beside it.
+// and below zero, a clock past an hour, a name of the prompt's eight characters. Every text
+// shows whole and keeps clear of the texts beside it.
 TEST_F(MainFrmTest, TheLongestTextsShowWholeAndApartFromTheirNeighbours) {
     frm.show();
     QtTableView view(frm);
-    const std::string name = "WWWWWWWW";
+    const std::string name = "Mongkwan";
     auto put = [&](Ctl c, int i, const std::string& text) {
         view.setText(c, i, text);
+        view.setVisible(c, i, true);
+    };
+    auto putNamed = [&](Ctl c, int i, const std::string& n, const std::string& rest) {
+        view.setNamedText(c, i, n, rest);
         view.setVisible(c, i, true);
     };
     for (Ctl panel : {Ctl::StatusStrip, Ctl::SummaryPanel, Ctl::ScoreBook, Ctl::InfoBox})
@@ -421,24 +425,24 @@ TEST_F(MainFrmTest, TheLongestTextsShowWholeAndApartFromTheirNeighbours) {
     const char* const ks[5] = {"", " 99999", "-9999", "-2", "-9999"};
     for (int i = 1; i <= 4; ++i) {
         const std::string n = i == 4 ? name : " P.Verlund ";
-        put(Ctl::TotalsName, i, n);
+        putNamed(Ctl::TotalsName, i, n, "");
         put(Ctl::TotalsPoints, i, points[i]);
         put(Ctl::TotalsK, i, ks[i]);
         put(Ctl::TotalsFoolsLost, i, "-99");
         put(Ctl::TotalsFoolsWon, i, " 99");
-        put(Ctl::HandHeading, i, n);
-        put(Ctl::LaidHeading, i, n);
+        putNamed(Ctl::HandHeading, i, n, "");
+        putNamed(Ctl::LaidHeading, i, n, "");
         put(Ctl::ScoreTotal, i, points[i]);
-        put(Ctl::ScoreHeading, i, n);
-        put(Ctl::SummaryLine, i,
-            n + " น็อคมืด และ โง่ และได้โง่  ได้คะแนน -9999  คะแนน และได้   99999  K");
+        putNamed(Ctl::ScoreHeading, i, n, "");
+        putNamed(Ctl::SummaryLine, i, n,
+                 " น็อคมืด และ โง่ และได้โง่  ได้คะแนน -9999  คะแนน และได้   99999  K");
     }
     put(Ctl::EndScoreLine, 0, "จบเกม  2000 แต้ม(แต้มละ  50 บาท)");
     put(Ctl::ValuesLine, 0, "ค่าเค   1000  บาท , ค่าโง่   1000  บาท");
     put(Ctl::LevelText, 0, "Beginner Level");
     put(Ctl::MoneyText, 0, "-123456");
     put(Ctl::ClockText, 0, " 12:34:56");
-    put(Ctl::StatusLine, 0, name + " หงายไพ่ที่เล่น");
+    putNamed(Ctl::StatusLine, 0, name, " หงายไพ่ที่เล่น");
     put(Ctl::InfoPenalty, 0, "ทิ้งทับสามใบ  99 ครั้ง ,ทิ้งดัมมี่  99 ครั้ง");
     for (int r = 1; r <= 1; ++r) { // one row of the book, as it stands at the top
         ASSERT_TRUE(CreateScoreRowElement(frm, Ctl::ScoreRowRound, r));
@@ -457,6 +461,7 @@ TEST_F(MainFrmTest, TheLongestTextsShowWholeAndApartFromTheirNeighbours) {
     for (TableControl* l : texts) {
         SCOPED_TRACE(l->objectName().toStdString() + " " + l->text().toStdString());
         EXPECT_TRUE(testing::Fits(l));
+        EXPECT_EQ(l->text(), l->caption()); // nothing cut short
         EXPECT_GE(l->font().pixelSize(), kSmallestPixels);
     }
     // Texts side by side in one row of one panel stand at least a few pixels apart.
@@ -503,6 +508,89 @@ TEST_F(MainFrmTest, ALongNameIsClippedWithinItsOwnRoom) {
     auto* h = qobject_cast<TableControl*>(frm.control(Ctl::HandHeading, 4));
     EXPECT_EQ(h->font(), SansFont(8.25));
     EXPECT_EQ(h->alignment(), Qt::AlignCenter);
+}
+
+// Every place of the table that shows a name: an ordinary name shows whole; a long one ends in
+// "…" in a cut that still reads, keeps the text after it (the K, the score) whole, and stands on
+// the line of its row. The right panel's names share one size.
+TEST_F(MainFrmTest, NamesShowWholeOrEndInAnEllipsisAtAReadableSize) {
+    frm.show();
+    QtTableView view(frm);
+    struct Place {
+        Ctl role;
+        const char* rest;
+    };
+    const Place places[] = {
+        {Ctl::NameTag, ""},
+        {Ctl::NameTag, "-2 K "},
+        {Ctl::TotalsName, ""},
+        {Ctl::HandHeading, ""},
+        {Ctl::LaidHeading, ""},
+        {Ctl::ScoreHeading, ""},
+        {Ctl::SummaryLine, " เล่น  ได้คะแนน -9999  คะแนน และได้  -2  K"},
+    };
+    auto check = [&](const QString& name, bool ordinary) {
+        SCOPED_TRACE(name.toStdString());
+        for (const Place& p : places) {
+            for (int i = 1; i <= 4; ++i) {
+                view.setNamedText(p.role, i, name.toStdString(), p.rest);
+                auto* l = qobject_cast<TableControl*>(frm.control(p.role, i));
+                ASSERT_NE(l, nullptr);
+                SCOPED_TRACE(l->objectName().toStdString() + " " + l->text().toStdString());
+                const QString full = name + QString::fromUtf8(p.rest);
+                EXPECT_EQ(l->caption(), full); // the whole name is kept
+                if (ordinary) {
+                    EXPECT_EQ(l->text(), full);
+                }
+                EXPECT_TRUE(testing::ShortenedFrom(l->text(), full, static_cast<int>(name.size())));
+                EXPECT_TRUE(testing::Fits(l));
+                EXPECT_GE(l->font().pixelSize(), kSmallestPixels);
+                EXPECT_TRUE(l->font().stretch() == 0 || l->font().stretch() >= kNarrowestStretch);
+            }
+        }
+        view.setNamedText(Ctl::StatusLine, 0, name.toStdString(), " หงายไพ่ที่เล่น");
+        auto* status = qobject_cast<TableControl*>(frm.control(Ctl::StatusLine, 0));
+        if (ordinary) {
+            EXPECT_EQ(status->text(), status->caption());
+        }
+        EXPECT_TRUE(testing::Fits(status));
+    };
+    for (const QString& name : testing::OrdinaryNames())
+        check(name, true);
+    for (const QString& name : testing::LongNames()) {
+        check(name, false);
+        // Too long for the narrow places: cut short there.
+        for (Ctl c : {Ctl::TotalsName, Ctl::ScoreHeading, Ctl::HandHeading, Ctl::NameTag})
+            EXPECT_TRUE(qobject_cast<TableControl*>(frm.control(c, 4))
+                            ->text()
+                            .contains(testing::kEllipsis));
+    }
+
+    // One long name in the right panel: all four names in its size; the round-end headings of one
+    // row on one line.
+    const QStringList names = {QStringLiteral("Mongkwan"), testing::LongNames()[0],
+                               QStringLiteral(" T.Holm "), QString::fromUtf8("ศรีสมบูรณ์")};
+    for (int i = 1; i <= 4; ++i) {
+        const std::string n = names[i - 1].toStdString();
+        view.setNamedText(Ctl::TotalsName, i, n, "");
+        view.setNamedText(Ctl::HandHeading, i, n, "");
+        view.setNamedText(Ctl::LaidHeading, i, n, "");
+        view.setNamedText(Ctl::ScoreHeading, i, n, "");
+    }
+    auto label = [&](Ctl c, int i) { return qobject_cast<TableControl*>(frm.control(c, i)); };
+    for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(label(Ctl::TotalsName, i)->font(), label(Ctl::TotalsName, 1)->font());
+        EXPECT_EQ(label(Ctl::TotalsName, i)->text().endsWith(testing::kEllipsis), i == 2);
+        for (Ctl c : {Ctl::HandHeading, Ctl::LaidHeading}) {
+            EXPECT_NEAR(testing::Baseline(label(c, i)),
+                        testing::Baseline(label(Ctl::HandHeading, 1)), 1);
+        }
+        EXPECT_NEAR(testing::Baseline(label(Ctl::ScoreHeading, i)),
+                    testing::Baseline(label(Ctl::ScoreHeading, 3)), 1);
+    }
+    EXPECT_LT(label(Ctl::HandHeading, 2)->font().pixelSize(), SansFont(8.25).pixelSize() + 1);
+    EXPECT_EQ(label(Ctl::HandHeading, 3)->font(), SansFont(8.25)); // " T.Holm " as designed
 }
 
 // Texts lying on the skin's picture (the table and the status strip) get a halo that they read

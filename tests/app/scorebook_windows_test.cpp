@@ -146,6 +146,37 @@ TEST(FrmSplash2, LongTextsShowWholeApartAndBelowTheTitle) {
     EXPECT_LT(underline, nameInk);
 }
 
+// The statistics screen's names: ordinary ones whole in the design's size, long ones ending in
+// "…" in a size that reads, on the line of the names in the design's size; the numbers stay
+// whole.
+TEST(FrmSplash2, NamesShowWholeOrEndInAnEllipsisOnTheirRowsLine) {
+    const QStringList ordinary = testing::OrdinaryNames();
+    const QStringList longNames = testing::LongNames();
+    StatisticsScreen texts;
+    const QStringList names = {ordinary[0], longNames[0], ordinary[1], longNames[1]};
+    for (int s = 1; s <= 4; ++s)
+        texts.Names[static_cast<std::size_t>(s)] = names[s - 1].toStdString();
+    texts.Points = {"-9999", " 99999", "-9999", " 99999"};
+    texts.Money = {"", "-123456", " 99999", "-123456", " 99999"};
+    FrmSplash2 dlg({});
+    dlg.setTexts(texts);
+    EXPECT_EQ(dlg.name(1)->font().pixelSize(), 12); // "Mongkwan" as designed
+    for (int s = 1; s <= 4; ++s) {
+        const QLabel* l = dlg.name(s);
+        SCOPED_TRACE(l->text().toStdString());
+        const QString full = names[s - 1];
+        EXPECT_TRUE(testing::ShortenedFrom(l->text(), full, static_cast<int>(full.size())));
+        EXPECT_EQ(l->text().contains(testing::kEllipsis), s % 2 == 0);
+        EXPECT_TRUE(testing::Fits(l));
+        EXPECT_GE(l->font().pixelSize(), kSmallestPixels);
+        EXPECT_NEAR(testing::Baseline(l), testing::Baseline(dlg.name(1)), 1);
+        EXPECT_EQ(dlg.cell(0, s)->text().toStdString(),
+                  texts.Points[static_cast<std::size_t>(s - 1)]);
+        EXPECT_EQ(dlg.money(s)->text().toStdString(), texts.Money[static_cast<std::size_t>(s)]);
+        EXPECT_TRUE(testing::Fits(dlg.money(s)));
+    }
+}
+
 TEST(FrmSplash2, ShowsTheTableAndContinueHandsBackTheMoney) {
     Game g;
     StatisticsScreen texts;

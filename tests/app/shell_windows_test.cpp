@@ -235,3 +235,53 @@ TEST(ScoreFrmColumns, LongRecordsStayInTheirColumns) {
 }
 
 } // namespace korvanta
+
+namespace korvanta {
+
+// The Hall of Fame's names: ordinary ones whole, long ones ending in "…" in a size that reads,
+// each list's names in one size, every name on its row's line; money and times whole.
+TEST(ScoreFrmColumns, NamesShowWholeOrEndInAnEllipsisOnTheirRowsLine) {
+    const QStringList ordinary = testing::OrdinaryNames();
+    const QStringList longNames = testing::LongNames();
+    struct Case {
+        QStringList names; // places 1 to 6
+        bool shortened;    // some name of the case ends in "…"
+    } const cases[] = {
+        {{ordinary[0], ordinary[1], ordinary[2], ordinary[1], ordinary[2], ordinary[0]}, false},
+        {{longNames[0], ordinary[0], ordinary[1], ordinary[2], longNames[1], QStringLiteral("-")},
+         true},
+    };
+    for (const Case& c : cases) {
+        HallOfFame hall;
+        for (int i = 1; i <= 6; ++i)
+            hall.Names[static_cast<std::size_t>(i)] = c.names[i - 1].toStdString();
+        hall.Money = {"", " 99999", "-123456", " 8000"};
+        hall.Times = {"", " 12:34:56", " 1:02:03", " 0:00:59"};
+        ScoreFrm frm(hall);
+        bool shortened = false;
+        for (int i = 1; i <= 6; ++i) {
+            const QLabel* l = frm.name(i);
+            SCOPED_TRACE(l->text().toStdString());
+            const QString full = c.names[i - 1];
+            EXPECT_TRUE(testing::ShortenedFrom(l->text(), full, static_cast<int>(full.size())));
+            shortened = shortened || l->text() != full;
+            EXPECT_TRUE(testing::Fits(l));
+            EXPECT_GE(l->font().pixelSize(), kSmallestPixels);
+            const QLabel* first = frm.name(i <= 3 ? 1 : 4);
+            EXPECT_EQ(l->font(), first->font());
+            // The row's line: that of the money (or the time) beside it.
+            const int row = (i - 1) % 3 + 1;
+            EXPECT_NEAR(testing::Baseline(l), testing::Baseline(frm.score(row)), 1);
+            EXPECT_NEAR(testing::Baseline(l), testing::Baseline(frm.usedTime(row)), 1);
+        }
+        EXPECT_EQ(shortened, c.shortened);
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_EQ(frm.score(i)->text().toStdString(), hall.Money[static_cast<std::size_t>(i)]);
+            EXPECT_EQ(frm.usedTime(i)->text().toStdString(),
+                      hall.Times[static_cast<std::size_t>(i)]);
+            EXPECT_TRUE(testing::Fits(frm.score(i)));
+        }
+    }
+}
+
+} // namespace korvanta

@@ -3,6 +3,7 @@
 // alignment places it, clipped to the label.
 #include <QFontMetrics>
 #include <QLabel>
+#include <QStringList>
 #include <algorithm>
 
 namespace korvanta::testing {
@@ -25,6 +26,36 @@ inline Span TextSpan(const QLabel* l) {
 
 inline bool Fits(const QLabel* l) {
     return QFontMetrics(l->font()).horizontalAdvance(l->text()) <= l->contentsRect().width();
+}
+
+// The line a label's text stands on: its baseline in the parent, as its alignment places it.
+inline int Baseline(const QLabel* l) {
+    const QFontMetrics fm(l->font());
+    const QRect box = l->contentsRect().translated(l->pos());
+    if (l->alignment() & Qt::AlignBottom) return box.bottom() + 1 - fm.descent();
+    if (l->alignment() & Qt::AlignVCenter)
+        return box.top() + (box.height() - fm.height()) / 2 + fm.ascent();
+    return box.top() + fm.ascent();
+}
+
+// The names a player may type, of the prompt's eight letters, and longer ones.
+inline const QString kEllipsis = QString(QChar(0x2026));
+inline QStringList OrdinaryNames() {
+    return {QStringLiteral("Mongkwan"), QString::fromUtf8("ศรีสมบูรณ์"), QStringLiteral("T.Holm")};
+}
+inline QStringList LongNames() {
+    return {QString::fromUtf8("ศรีสมบูรณ์ประเสริฐวงศ์กุลธนาภิรมย์สุขเจริญยิ่ง"), // 46 letters
+            QStringLiteral("Maximilian-Alexander Bartholomew Featherstonehaugh-Wolfeschl")};
+}
+
+// `shown` is `full` with its name (the first `nameLength` characters) whole, or cut short with
+// "…" between two letters (never between a Thai letter and its marks), the rest kept whole.
+inline bool ShortenedFrom(const QString& shown, const QString& full, int nameLength) {
+    if (shown == full) return true;
+    const int at = static_cast<int>(shown.indexOf(kEllipsis));
+    if (at < 0 || at >= nameLength) return false;
+    if (shown.left(at) != full.left(at) || full.at(at).isMark()) return false;
+    return shown.mid(at + 1) == full.mid(nameLength);
 }
 
 } // namespace korvanta::testing
