@@ -107,10 +107,14 @@ void UncheckSkinItems(Game& g) {
 std::string SkinListText(const SkinState& s) {
     std::string out;
     const int count = std::clamp(s.SkinCount, 0, kMaxSkins);
+    auto line = [&out](const std::string& v) {
+        out += v;
+        out += "\r\n";
+    };
     for (int i = 1; i <= count; ++i)
-        out += SavedPath(s.SkinFiles[i]) + "\r\n";
+        line(SavedPath(s.SkinFiles[i]));
     for (int i = 1; i <= count; ++i)
-        out += SavedName(s.SkinNames[i]) + "\r\n";
+        line(SavedName(s.SkinNames[i]));
     out += std::to_string(count) + "\r\n";
     out += std::to_string(s.CurrentSkin) + "\r\n";
     out += s.RandomSkinEachRound ? "1\r\n" : "0\r\n";
