@@ -160,6 +160,8 @@ SaveResult SavePendingRecords(Game& g, const std::string& folder) {
                                 entered = true;
                                 FileUpdate update;
                                 update.bytes = ScoreText(g);
+                                // Every place as the saved file reads back.
+                                TakeLines(g, update.bytes);
                                 return update;
                             });
     if (result == SaveResult::LockBusy) return result; // they wait for the next save

@@ -298,7 +298,10 @@ TEST_F(RecordsTest, TwoGamesOnOneFolderKeepEachOthersRecords) {
     EXPECT_EQ(FileBytes(), both);
     // What each game holds is the file it saved.
     EXPECT_EQ(first.ScoreData[3], "Bo");
+    EXPECT_EQ(first.BestMoney[1], 500);
+    EXPECT_EQ(first.BestMoney[2], 400);
     EXPECT_EQ(first.BestMoney[3], 300);
+    EXPECT_EQ(first.BestTime[2], 200);
     EXPECT_EQ(first.BestTime[3], 300);
     EXPECT_EQ(second.ScoreData[2], "Bo");
     // A game that enters neither list writes back what the other saved, whole.
