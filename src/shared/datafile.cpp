@@ -25,9 +25,12 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Two games running at once must not save into the same temporary file: a save holds a lock on
-// the folder while it writes and renames. A folder whose file system has no such locks is
-// written without one; a lock still held after a second gives the save up rather than hang.
+SyncCall gSync = &::fsync;
+
+// Two games running at once must not save into the same temporary file, nor save over what the
+// other has just saved: a save holds a lock on the folder while it reads, writes and renames. A
+// folder whose file system has no such locks is written without one; a lock still held after
+// about a second gives the save up rather than freeze the window.
 class FolderLock {
   public:
     explicit FolderLock(const std::string& folder)
@@ -46,16 +49,72 @@ class FolderLock {
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
+    // A folder that cannot be opened cannot be synced either: nothing is saved in it.
+    bool open() const { return fd_ >= 0; }
     bool busy() const { return busy_; }
     // After the rename, so that the new name itself survives a power cut.
-    void sync() const {
-        if (fd_ >= 0) ::fsync(fd_);
-    }
+    bool sync() const { return gSync(fd_) == 0; }
 
   private:
     int fd_;
     bool busy_ = false;
 };
+
+// The user keeps a file as it is by taking the owner's write permission away; the game honours
+// that also when it runs as root, which the system would let write anyway.
+bool OwnerMayWrite(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & S_IWUSR) != 0;
+}
+
+bool IsRegularFile(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Under the lock: the temporary file written and synced, what is refused moved aside, the
+// rename, the folder synced.
+SaveResult WriteLocked(const FolderLock& lock, const std::string& path, std::string_view bytes,
+                       bool moveOldAside) {
+    // A save cut off earlier left its temporary file: it goes, and a fresh one is made, never
+    // through a link and never blocking on whatever else holds the name.
+    const std::string temp = path + kTempSuffix;
+    if (::unlink(temp.c_str()) != 0 && errno != ENOENT) return SaveResult::NotSaved;
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return SaveResult::NotSaved;
+
+    bool ok = true;
+    // The permissions the user gave the file stay as they were.
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+        ok = ::fchmod(fd, old.st_mode & 0777) == 0;
+    ok = ok && WriteAll(fd, bytes) && gSync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (ok && moveOldAside) ok = ::rename(path.c_str(), (path + kRefusedSuffix).c_str()) == 0;
+    if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return SaveResult::NotSaved;
+    }
+    return lock.sync() ? SaveResult::Saved : SaveResult::NotSaved;
+}
+
+SaveResult Save(const std::string& path, std::optional<std::size_t> readBound,
+                const MakeUpdate& make) {
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (folder.empty()) folder = ".";
+    const FolderLock lock(folder.string());
+    if (!lock.open()) return SaveResult::NotSaved;
+    if (lock.busy()) return SaveResult::LockBusy;
+    if (!OwnerMayWrite(path)) return SaveResult::NotSaved;
+
+    std::optional<std::string> onDisk;
+    if (readBound) onDisk = ReadSmallFile(path, *readBound);
+    FileUpdate update = make(onDisk);
+    // What another save wrote in the meantime was merged; what cannot be read is kept beside.
+    const bool moveAside = readBound && (onDisk ? update.refuseOld : IsRegularFile(path));
+    return WriteLocked(lock, path, update.bytes, moveAside);
+}
 
 } // namespace
 
@@ -87,6 +146,17 @@ std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t ma
     }
     ::close(fd);
     return result;
+}
+
+std::string_view WithoutByteOrderMark(std::string_view bytes) {
+    if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        bytes.remove_prefix(kByteOrderMark.size());
+    return bytes;
+}
+
+std::string MarkedText(std::string text) {
+    if (text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0) text.insert(0, kByteOrderMark);
+    return text;
 }
 
 std::vector<std::string> TextLines(std::string_view bytes) {
@@ -121,34 +191,20 @@ std::string ClipBytes(std::string value, std::size_t maxBytes) {
     return value;
 }
 
-bool ReplaceFile(const std::string& path, std::string_view bytes) {
-    std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    if (folder.empty()) folder = ".";
-    const FolderLock lock(folder.string());
-    if (lock.busy()) return false;
+SaveResult UpdateFile(const std::string& path, std::size_t maxBytes, const MakeUpdate& make) {
+    return Save(path, maxBytes, make);
+}
 
-    // A save cut off earlier left its temporary file: it goes, and a fresh one is made, never
-    // through a link and never blocking on whatever else holds the name.
-    const std::string temp = path + kTempSuffix;
-    if (::unlink(temp.c_str()) != 0 && errno != ENOENT) return false;
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+SaveResult ReplaceFile(const std::string& path, std::string_view bytes) {
+    return Save(path, std::nullopt, [bytes](const std::optional<std::string>&) {
+        FileUpdate update;
+        update.bytes = bytes;
+        return update;
+    });
+}
 
-    bool ok = true;
-    // The permissions the user gave the file stay, but the game must still be able to read
-    // back what it saved.
-    struct stat old {};
-    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-        ok = ::fchmod(fd, (old.st_mode & 0777) | S_IRUSR | S_IWUSR) == 0;
-    ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    lock.sync();
-    return true;
+void SetSyncCall(SyncCall call) {
+    gSync = call ? call : &::fsync;
 }
 
 } // namespace korvanta

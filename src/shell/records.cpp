@@ -1,5 +1,6 @@
 #include "shell/records.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,19 +27,11 @@ Baht MoneyOf(const std::string& line, Baht keep) {
     return v ? *v : keep;
 }
 
-} // namespace
-
-std::string ScoreFilePath(const std::string& folder) {
-    return folder + "/ScoreData.Dat";
-}
-
-HallOfFame ReadScoreData(Game& g, const std::string& folder) {
-    // Anything but a regular file of a sane size (a pipe, a device, a folder, a huge file) is
-    // no records file: the defaults apply at once and the next save replaces it.
+// Steps 2, 4 and 5 of the reading, from the bytes of the file (nothing: no file); what the Hall
+// of Fame shows.
+HallOfFame TakeLines(Game& g, const std::optional<std::string>& bytes) {
     std::vector<std::string> lines;
-    if (!folder.empty())
-        if (const auto bytes = ReadSmallFile(ScoreFilePath(folder), kMaxScoreFileBytes))
-            lines = TextLines(*bytes);
+    if (bytes) lines = TextLines(WithoutByteOrderMark(*bytes));
     std::string work;
     for (int i = 1; i <= kLines; ++i) {
         if (static_cast<std::size_t>(i) <= lines.size()) work = lines[i - 1];
@@ -56,6 +49,75 @@ HallOfFame ReadScoreData(Game& g, const std::string& folder) {
         g.BestMoney[i] = MoneyOf(g.ScoreData[6 + i], g.BestMoney[i]);
         hall.Times[i] = g.ScoreData[9 + i];
         g.BestTime[i] = SecondsOf(g.ScoreData[12 + i], g.BestTime[i]);
+    }
+    return hall;
+}
+
+// The file's 15 lines. Each is kept short enough that the reader always takes back what was
+// saved, and a first line that itself begins with a byte-order mark gets one more before it.
+std::string ScoreText(const Game& g) {
+    std::string data;
+    for (int i = 1; i <= kLines; ++i)
+        data += ClipBytes(OneLine(g.ScoreData[i]), kMaxScoreLineBytes) + "\r\n";
+    return MarkedText(std::move(data));
+}
+
+// A won game entered into the lists as ScoreData, BestMoney and BestTime hold them: the money
+// list when its money beats place 3, the time list when its time beats place 3.
+void EnterWonGame(Game& g, const HallRow& won) {
+    std::array<HallRow, 6> rows{};
+
+    if (won.Money > g.BestMoney[3]) {
+        rows[4].Name = won.Name;
+        rows[4].Money = won.Money;
+        for (int i = 1; i <= 3; ++i) {
+            rows[i].Name = g.ScoreData[i];
+            rows[i].Money = MoneyOf(g.ScoreData[6 + i], rows[i].Money);
+        }
+        SortByMoney(rows);
+        for (int i = 1; i <= 3; ++i) {
+            g.ScoreData[i] = rows[i].Name;
+            g.ScoreData[6 + i] = SignedText(rows[i].Money);
+        }
+        g.BestMoney[3] = MoneyOf(g.ScoreData[9], g.BestMoney[3]);
+    }
+
+    if (won.Seconds < g.BestTime[3]) {
+        rows[4].Name = won.Name;
+        rows[4].Seconds = won.Seconds;
+        rows[4].TimeText = won.TimeText;
+        for (int i = 1; i <= 3; ++i) {
+            rows[i].Name = g.ScoreData[3 + i];
+            rows[i].TimeText = g.ScoreData[9 + i];
+            rows[i].Seconds = SecondsOf(g.ScoreData[12 + i], kEmptyTime);
+        }
+        SortByTime(rows);
+        for (int i = 1; i <= 3; ++i) {
+            g.ScoreData[3 + i] = rows[i].Name;
+            g.ScoreData[9 + i] = rows[i].TimeText;
+            g.ScoreData[12 + i] = SignedText(rows[i].Seconds);
+        }
+        g.BestTime[3] = SecondsOf(g.ScoreData[15], g.BestTime[3]);
+    }
+}
+
+} // namespace
+
+std::string ScoreFilePath(const std::string& folder) {
+    return folder + "/ScoreData.Dat";
+}
+
+HallOfFame ReadScoreData(Game& g, const std::string& folder) {
+    // Anything but a regular file of a sane size (a pipe, a device, a folder, a huge file) is
+    // no records file: the defaults apply at once and the next save replaces it.
+    std::optional<std::string> bytes;
+    if (!folder.empty()) bytes = ReadSmallFile(ScoreFilePath(folder), kMaxScoreFileBytes);
+    HallOfFame hall = TakeLines(g, bytes);
+    // Won games still waiting for the file are shown as they will be saved.
+    if (!g.PendingRecords.empty()) {
+        for (const HallRow& won : g.PendingRecords)
+            EnterWonGame(g, won);
+        hall = TakeLines(g, ScoreText(g));
     }
     return hall;
 }
@@ -79,52 +141,41 @@ void SortByTime(std::array<HallRow, 6>& rows) {
             }
 }
 
-void UpdateRecords(Game& g, const std::string& folder) {
-    std::array<HallRow, 6> rows{};
+SaveResult UpdateRecords(Game& g, const std::string& folder) {
+    g.PendingRecords.push_back({g.PlayerName, g.PlayerMoney, g.GameSeconds, g.GameTimeText});
+    return SavePendingRecords(g, folder);
+}
 
-    if (g.PlayerMoney > g.BestMoney[3]) {
-        rows[4].Name = g.PlayerName;
-        rows[4].Money = g.PlayerMoney;
-        for (int i = 1; i <= 3; ++i) {
-            rows[i].Name = g.ScoreData[i];
-            rows[i].Money = MoneyOf(g.ScoreData[6 + i], rows[i].Money);
-        }
-        SortByMoney(rows);
-        for (int i = 1; i <= 3; ++i) {
-            g.ScoreData[i] = rows[i].Name;
-            g.ScoreData[6 + i] = SignedText(rows[i].Money);
-        }
-        g.BestMoney[3] = MoneyOf(g.ScoreData[9], g.BestMoney[3]);
-    }
-
-    if (g.GameSeconds < g.BestTime[3]) {
-        rows[4].Name = g.PlayerName;
-        rows[4].Seconds = g.GameSeconds;
-        rows[4].TimeText = g.GameTimeText;
-        for (int i = 1; i <= 3; ++i) {
-            rows[i].Name = g.ScoreData[3 + i];
-            rows[i].TimeText = g.ScoreData[9 + i];
-            rows[i].Seconds = SecondsOf(g.ScoreData[12 + i], kEmptyTime);
-        }
-        SortByTime(rows);
-        for (int i = 1; i <= 3; ++i) {
-            g.ScoreData[3 + i] = rows[i].Name;
-            g.ScoreData[9 + i] = rows[i].TimeText;
-            g.ScoreData[12 + i] = SignedText(rows[i].Seconds);
-        }
-        g.BestTime[3] = SecondsOf(g.ScoreData[15], g.BestTime[3]);
-    }
-
-    SaveScoreData(g, folder);
+SaveResult SavePendingRecords(Game& g, const std::string& folder) {
+    if (g.PendingRecords.empty()) return SaveResult::Saved;
+    bool entered = false;
+    SaveResult result = SaveResult::NotSaved;
+    if (!folder.empty())
+        result = UpdateFile(ScoreFilePath(folder), kMaxScoreFileBytes,
+                            [&g, &entered](const std::optional<std::string>& onDisk) {
+                                // The lists as they stand now, with what another game saved.
+                                TakeLines(g, onDisk);
+                                for (const HallRow& won : g.PendingRecords)
+                                    EnterWonGame(g, won);
+                                entered = true;
+                                FileUpdate update;
+                                update.bytes = ScoreText(g);
+                                // Every place as the saved file reads back.
+                                TakeLines(g, update.bytes);
+                                return update;
+                            });
+    if (result == SaveResult::LockBusy) return result; // they wait for the next save
+    // Nothing may be saved: the lists in memory take the games all the same.
+    if (!entered)
+        for (const HallRow& won : g.PendingRecords)
+            EnterWonGame(g, won);
+    g.PendingRecords.clear();
+    return result;
 }
 
 bool SaveScoreData(const Game& g, const std::string& folder) {
     if (folder.empty()) return false;
-    // Each line is kept short enough that the reader always takes back what was saved.
-    std::string data;
-    for (int i = 1; i <= kLines; ++i)
-        data += ClipBytes(OneLine(g.ScoreData[i]), kMaxScoreLineBytes) + "\r\n";
-    return ReplaceFile(ScoreFilePath(folder), data);
+    return ReplaceFile(ScoreFilePath(folder), ScoreText(g)) == SaveResult::Saved;
 }
 
 } // namespace korvanta

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "rules/game.h"
+#include "shared/datafile.h"
 
 namespace korvanta {
 
@@ -15,30 +16,32 @@ std::string ScoreFilePath(const std::string& folder);
 constexpr std::size_t kMaxScoreFileBytes = 64 * 1024;
 // A line (a name as typed) is cut to this when saved, so a saved file is never too large.
 constexpr std::size_t kMaxScoreLineBytes = 4096;
-static_assert(15 * (kMaxScoreLineBytes + 2) <= kMaxScoreFileBytes);
+// (With a byte-order mark before a first line that begins with one.)
+static_assert(kByteOrderMark.size() + 15 * (kMaxScoreLineBytes + 2) <= kMaxScoreFileBytes);
 
 // Reads the records file of `folder` into ScoreData (15 reads; a failed read keeps the line
 // before it; empty seconds lines read "10000"), sets BestMoney and BestTime and returns what the
-// Hall of Fame shows. Only a regular file of at most kMaxScoreFileBytes is read; a CR alone
-// inside a line reads as a blank, as it is saved.
+// Hall of Fame shows. Only a regular file of at most kMaxScoreFileBytes is read; a leading
+// byte-order mark is dropped; a CR alone inside a line reads as a blank, as it is saved. Won
+// games still waiting to be saved (PendingRecords) are shown entered.
 HallOfFame ReadScoreData(Game& g, const std::string& folder);
 
 // Enters a won game (PlayerName, PlayerMoney, GameSeconds, GameTimeText) into either list or
-// both and writes the file on every path.
-void UpdateRecords(Game& g, const std::string& folder);
+// both and writes the file on every path: SavePendingRecords with this game added.
+SaveResult UpdateRecords(Game& g, const std::string& folder);
+
+// Enters the won games waiting (PendingRecords) into the records as the file holds them now,
+// read again under the folder's lock, so the records another running game saved meanwhile
+// stay; ScoreData, BestMoney and BestTime then hold the saved lists. LockBusy: the games stay
+// waiting, nothing changed. Otherwise they are entered once and no longer wait; a file that is
+// not writable, or no folder, saves nothing (the lists in memory take them all the same). A
+// regular file too large to read is moved aside (kRefusedSuffix) before it is replaced.
+SaveResult SavePendingRecords(Game& g, const std::string& folder);
 
 // Writes ScoreData(1..15) with CR LF line ends (line breaks in a value become blanks, a value is
 // cut to kMaxScoreLineBytes) through a temporary file renamed into place; false (the old file
-// untouched) when the folder is missing or not writable.
+// untouched) when the folder is missing or the file not writable.
 bool SaveScoreData(const Game& g, const std::string& folder);
-
-// One place of a list while it is being updated.
-struct HallRow {
-    std::string Name;
-    Baht Money = 0;
-    Baht Seconds = 0;
-    std::string TimeText;
-};
 
 // Exchange sorts of rows 1..4 (rows 0 and 5 unused): money descending, seconds ascending; only
 // strictly better values move.

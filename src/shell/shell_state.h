@@ -1,11 +1,21 @@
 #pragma once
 // State of the table window kept for the start routine, the records and the small screens.
 #include <string>
+#include <vector>
 
 #include "shared/globals.h"
 #include "shared/seam.h"
 
 namespace korvanta {
+
+// One place of a list of the records while it is being updated, and a won game waiting to be
+// entered into them.
+struct HallRow {
+    std::string Name;
+    Baht Money = 0;
+    Baht Seconds = 0;
+    std::string TimeText;
+};
 
 struct ShellState {
     // The user's data folder: the records file and the skin list. Empty: neither is read or
@@ -24,6 +34,10 @@ struct ShellState {
     // the number its money cell shows ("Continue" hands it back as PlayerMoney).
     StatisticsScreen Splash2;
     Baht Splash2UserMoney = 10000;
+
+    // Won games not yet in the records file: another game held the data folder past the wait
+    // when they were saved. Each is entered once, at the next records save or when leaving.
+    std::vector<HallRow> PendingRecords;
 };
 
 } // namespace korvanta

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "shell/opening.h"
+#include "shell/records.h"
 #include "table/skinlist.h"
 
 namespace korvanta {
@@ -21,7 +22,10 @@ bool ConfirmExit(Game& g, const char* prompt) {
     if (g.screens().messageBox(prompt, MsgButtons::OkCancel, MsgIcon::Question, "จบโปรแกรม") !=
         MsgResult::Ok)
         return false;
-    SaveSkinList(g, g.DataFolder);
+    // A won game that another running game kept from the records goes in now. When that game
+    // still holds the folder, the skin list is not waited for a second time: leaving never
+    // freezes the window for more than a moment.
+    if (SavePendingRecords(g, g.DataFolder) != SaveResult::LockBusy) SaveSkinList(g, g.DataFolder);
     return true;
 }
 

@@ -11,10 +11,11 @@ namespace korvanta {
 // The random generator is seeded once by whoever makes the Game.
 void Main(Game& g, const std::string& recordsFolder);
 
-// The table window's close request; true when the close is cancelled. On OK the skin list is
-// saved and the caller ends the program at once.
+// The table window's close request; true when the close is cancelled. On OK the won games
+// still waiting for the records and the skin list are saved and the caller ends the program at
+// once.
 bool Form_QueryUnload(Game& g);
-// "Exit Game"; true when the program is to end at once (the skin list saved).
+// "Exit Game"; true when the program is to end at once (saved as on a close request).
 bool ExitItem_Click(Game& g);
 
 } // namespace korvanta

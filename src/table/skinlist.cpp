@@ -60,7 +60,41 @@ bool IsSkinNumber(const std::string& line, int count) {
 void KeepRefusedList(const std::string& path) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) return; // there is no list at all
+    // A list the user made read-only is left as it is (and is never saved over).
+    struct stat target {};
+    if (::stat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode) &&
+        (target.st_mode & S_IWUSR) == 0)
+        return;
     ::rename(path.c_str(), (path + kRefusedListSuffix).c_str());
+}
+
+// A path and a name as the list saves them.
+std::string SavedPath(const std::string& v) {
+    return ClipBytes(OneLine(v), kMaxSkinPathBytes);
+}
+std::string SavedName(const std::string& v) {
+    return ClipBytes(OneLine(v), kMaxSkinNameBytes);
+}
+
+// The skins of the list on disk that this game's list lacks, added by another game running on
+// the same folder, are appended to the list and the menu, as far as fifteen allow. The current
+// skin keeps its number.
+void TakeSkinsAddedElsewhere(Game& g, const SkinListData& onDisk) {
+    const int before = g.SkinCount;
+    for (std::size_t k = 0; k < onDisk.files.size() && g.SkinCount < kMaxSkins; ++k) {
+        const std::string file = SavedPath(onDisk.files[k]);
+        const std::string name = SavedName(onDisk.names[k]);
+        bool known = false;
+        for (int i = 1; i <= g.SkinCount && !known; ++i)
+            known = SavedPath(g.SkinFiles[i]) == file && SavedName(g.SkinNames[i]) == name;
+        if (known) continue;
+        ++g.SkinCount;
+        g.SkinFiles[g.SkinCount] = file;
+        g.SkinNames[g.SkinCount] = name;
+        g.view().setMenuVisible(Menu::SelectSkin, g.SkinCount, true);
+        g.view().setMenuCaption(Menu::SelectSkin, g.SkinCount, name);
+    }
+    if (g.SkinCount != before) g.view().setMenuEnabled(Menu::AddSkin, 0, g.SkinCount < kMaxSkins);
 }
 
 void UncheckSkinItems(Game& g) {
@@ -72,23 +106,23 @@ void UncheckSkinItems(Game& g) {
 
 std::string SkinListText(const SkinState& s) {
     std::string out;
-    auto line = [&out](const std::string& v, std::size_t maxBytes) {
-        out += ClipBytes(OneLine(v), maxBytes);
+    const int count = std::clamp(s.SkinCount, 0, kMaxSkins);
+    auto line = [&out](const std::string& v) {
+        out += v;
         out += "\r\n";
     };
-    const int count = std::clamp(s.SkinCount, 0, kMaxSkins);
     for (int i = 1; i <= count; ++i)
-        line(s.SkinFiles[i], kMaxSkinPathBytes);
+        line(SavedPath(s.SkinFiles[i]));
     for (int i = 1; i <= count; ++i)
-        line(s.SkinNames[i], kMaxSkinNameBytes);
+        line(SavedName(s.SkinNames[i]));
     out += std::to_string(count) + "\r\n";
     out += std::to_string(s.CurrentSkin) + "\r\n";
     out += s.RandomSkinEachRound ? "1\r\n" : "0\r\n";
-    return out;
+    return MarkedText(std::move(out));
 }
 
 std::optional<SkinListData> ParseSkinList(std::string_view bytes) {
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3); // an editor's BOM
+    bytes = WithoutByteOrderMark(bytes); // an editor's, or the writer's (SkinListText)
     // Bytes that are not UTF-8 (a name another program wrote) are kept as they are.
     std::vector<std::string> lines = TextLines(bytes);
     while (!lines.empty() && lines.back().empty())
@@ -166,13 +200,26 @@ void LoadSkinList(Game& g, const std::string& dataFolder) {
     }
 }
 
-bool SaveSkinList(const Game& g, const std::string& dataFolder) {
+bool SaveSkinList(Game& g, const std::string& dataFolder) {
     if (dataFolder.empty()) return false;
     // A count the reader would refuse is never written over a good list.
     if (g.SkinCount < 1 || g.SkinCount > kMaxSkins) return false;
     std::error_code ec;
     std::filesystem::create_directories(dataFolder, ec);
-    return ReplaceFile(PathIn(dataFolder, kSkinListFile), SkinListText(g));
+    const SaveResult saved =
+        UpdateFile(PathIn(dataFolder, kSkinListFile), kMaxSkinListBytes,
+                   [&g](const std::optional<std::string>& onDisk) {
+                       FileUpdate update;
+                       if (onDisk) {
+                           if (const std::optional<SkinListData> list = ParseSkinList(*onDisk))
+                               TakeSkinsAddedElsewhere(g, *list);
+                           else
+                               update.refuseOld = true;
+                       }
+                       update.bytes = SkinListText(g);
+                       return update;
+                   });
+    return saved == SaveResult::Saved;
 }
 
 void SelectSkinItem_Click(Game& g, int index) {

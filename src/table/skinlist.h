@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "rules/game.h"
+#include "shared/datafile.h"
 
 namespace korvanta {
 
@@ -16,7 +17,7 @@ namespace korvanta {
 inline constexpr const char* kSkinListFile = "SkinFileName.txt";
 // A list that cannot be read is moved aside under its name and this ending before the built-in
 // list replaces it.
-inline constexpr const char* kRefusedListSuffix = ".bad";
+inline constexpr const char* kRefusedListSuffix = kRefusedSuffix;
 // A list larger than this is not a list we wrote: the built-in skins apply.
 constexpr std::size_t kMaxSkinListBytes = 64 * 1024;
 // The longest path the system opens (its PATH_MAX less the closing NUL); a longer one is not
@@ -25,9 +26,10 @@ constexpr std::size_t kMaxSkinPathBytes = PATH_MAX - 1;
 // A skin name longer than this is cut when typed and when saved (at a whole character).
 constexpr std::size_t kMaxSkinNameBytes = 255;
 // Fifteen skins of the longest path and name, with the count, any current skin number and the
-// switch (at most 20 bytes), always fit a list the reader takes: the game never writes a list
-// that it would refuse.
-static_assert(kMaxSkins * (kMaxSkinPathBytes + 2 + kMaxSkinNameBytes + 2) + 20 <=
+// switch (at most 20 bytes) and a byte-order mark before a first path that begins with one,
+// always fit a list the reader takes: the game never writes a list that it would refuse.
+static_assert(kByteOrderMark.size() + kMaxSkins * (kMaxSkinPathBytes + 2 + kMaxSkinNameBytes + 2) +
+                  20 <=
               kMaxSkinListBytes);
 
 inline constexpr const char* kAddSkinTitle = "Add New Skin...";
@@ -43,10 +45,12 @@ struct SkinListData {
     bool random = false;
 };
 
-// The list as the file holds it: one value a line, each ended by CR LF.
+// The list as the file holds it: one value a line, each ended by CR LF (a first path that
+// begins with a byte-order mark gets one more before it, which the reader drops).
 std::string SkinListText(const SkinState& s);
 
-// Reads the file's bytes as a list; nothing when they are not one. Lines end with LF or CR LF;
+// Reads the file's bytes as a list; nothing when they are not one. One leading byte-order mark
+// is dropped. Lines end with LF or CR LF;
 // a CR alone inside a line reads as a blank, as it is saved; blank lines at the end are no
 // lines; bytes that are not UTF-8 are kept. The count must lie in 1..15 and the file must hold
 // the lines it announces; a current skin outside 1..count becomes 1; a missing random line, or
@@ -56,15 +60,20 @@ std::optional<SkinListData> ParseSkinList(std::string_view bytes);
 
 // Reads the list from dataFolder when it is a regular file of at most 64 KiB; otherwise the
 // built-in skins of the program's folder apply (also without a data folder, an empty name), and
-// whatever bears the list's name is moved aside (kRefusedListSuffix). Then builds the skin menu
-// and applies the skin.
+// whatever bears the list's name is moved aside (kRefusedListSuffix), unless it is a file its
+// owner may not write, which stays as it is. Then builds the skin menu and applies the skin.
 void LoadSkinList(Game& g, const std::string& dataFolder);
 
 // Writes the list into dataFolder through a temporary file renamed into place, so a failed
 // write never leaves half a list; paths and names are cut to their bounds, so the list always
-// reads back. False (and nothing changed) when it cannot be written, there is no data folder,
-// or the count lies outside 1..15.
-bool SaveSkinList(const Game& g, const std::string& dataFolder);
+// reads back. Another game may run on the same folder: under the folder's lock the list on disk
+// is read again, and the skins it holds that this list lacks (the same path and name) are
+// appended to this game's list and menu, as far as fifteen allow, before the list is saved with
+// this game's current skin and random switch. A list on disk that is refused is moved aside
+// first. False (and nothing changed) when it cannot be written (also a list its owner may not
+// write, or a folder another game holds past the wait), there is no data folder, or the count
+// lies outside 1..15.
+bool SaveSkinList(Game& g, const std::string& dataFolder);
 
 // The skin menu's items.
 void SelectSkinItem_Click(Game& g, int index);

@@ -7,11 +7,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "shared/datafile.h"
+#include "support/held_lock.h"
 
 namespace korvanta {
 namespace {
@@ -132,7 +134,7 @@ TEST_F(DataFile, ALeftoverTemporaryFileNeverLingersNorMisleadsTheNextSave) {
         SCOPED_TRACE(l.what);
         Write(victim, "keep me");
         l.make(temp, victim);
-        ASSERT_TRUE(ReplaceFile(path, "new\r\n"));
+        ASSERT_EQ(ReplaceFile(path, "new\r\n"), SaveResult::Saved);
         EXPECT_EQ(Bytes(path), "new\r\n");
         EXPECT_EQ(Bytes(victim), "keep me");
         EXPECT_EQ(Entries(), (std::vector<std::string>{"data.txt", "victim"}));
@@ -145,37 +147,175 @@ TEST_F(DataFile, SavesCutOffAgainAndAgainLeaveOneTemporaryFileAtMost) {
         Write(temp, "cut off " + std::to_string(i));
         EXPECT_LE(Entries().size(), 2u);
     }
-    ASSERT_TRUE(ReplaceFile(path, "whole\r\n"));
+    ASSERT_EQ(ReplaceFile(path, "whole\r\n"), SaveResult::Saved);
     EXPECT_EQ(Entries(), std::vector<std::string>{"data.txt"});
 }
 
 TEST_F(DataFile, AFolderHoldingTheTemporaryNameFailsTheSaveAndKeepsTheFile) {
     Write(path, "old\r\n");
     fs::create_directory(temp);
-    EXPECT_FALSE(ReplaceFile(path, "new\r\n"));
+    EXPECT_EQ(ReplaceFile(path, "new\r\n"), SaveResult::NotSaved);
     EXPECT_EQ(Bytes(path), "old\r\n");
-    EXPECT_FALSE(ReplaceFile((fs::path(folder) / "missing" / "x").string(), "new"));
+    EXPECT_EQ(ReplaceFile((fs::path(folder) / "missing" / "x").string(), "new"),
+              SaveResult::NotSaved);
 }
 
 TEST_F(DataFile, ASavedFileKeepsThePermissionsOfTheOneItReplaces) {
     const mode_t before = ::umask(022);
-    ASSERT_TRUE(ReplaceFile(path, "a"));
+    ASSERT_EQ(ReplaceFile(path, "a"), SaveResult::Saved);
     EXPECT_EQ(ModeOf(path), 0644u);
 
     ::chmod(path.c_str(), 0640);
-    ASSERT_TRUE(ReplaceFile(path, "b"));
+    ASSERT_EQ(ReplaceFile(path, "b"), SaveResult::Saved);
     EXPECT_EQ(ModeOf(path), 0640u);
 
-    // The game must still read back what it saves.
-    ::chmod(path.c_str(), 0044);
-    ASSERT_TRUE(ReplaceFile(path, "c"));
-    EXPECT_EQ(ModeOf(path), 0644u);
+    // Exactly the mode the user gave: nothing is added to it.
+    ::chmod(path.c_str(), 0200);
+    ASSERT_EQ(ReplaceFile(path, "c"), SaveResult::Saved);
+    EXPECT_EQ(ModeOf(path), 0200u);
 
     fs::remove(path);
     ::umask(077);
-    ASSERT_TRUE(ReplaceFile(path, "d"));
+    ASSERT_EQ(ReplaceFile(path, "d"), SaveResult::Saved);
     EXPECT_EQ(ModeOf(path), 0600u);
     ::umask(before);
+}
+
+// The user keeps a file as it is by taking its owner's write permission away; that holds also
+// for a game run by root, whom the system would let write anyway (the tests run as root in CI).
+TEST_F(DataFile, AFileItsOwnerMayNotWriteIsLeftAsItIs) {
+    for (const mode_t mode : {0444u, 0000u, 0044u, 0555u}) {
+        SCOPED_TRACE(mode);
+        Write(path, "mine\r\n");
+        ::chmod(path.c_str(), mode);
+        EXPECT_EQ(ReplaceFile(path, "new\r\n"), SaveResult::NotSaved);
+        bool asked = false;
+        EXPECT_EQ(UpdateFile(path, 100,
+                             [&asked](const std::optional<std::string>&) {
+                                 asked = true;
+                                 return FileUpdate{};
+                             }),
+                  SaveResult::NotSaved);
+        EXPECT_FALSE(asked);
+        EXPECT_EQ(ModeOf(path), mode);
+        ::chmod(path.c_str(), 0600);
+        EXPECT_EQ(Bytes(path), "mine\r\n");
+        EXPECT_EQ(Entries(), std::vector<std::string>{"data.txt"});
+        fs::remove(path);
+    }
+}
+
+// Another game saving into the same folder holds its lock: a save waits about a second and
+// then gives up without touching anything, and goes through once the lock is free.
+TEST_F(DataFile, ALockHeldElsewhereGivesTheSaveUpUntouched) {
+    Write(path, "theirs\r\n");
+    testing::HeldFolderLock other(folder);
+    ASSERT_TRUE(other.held());
+    bool asked = false;
+    const auto merge = [&asked](const std::optional<std::string>& onDisk) {
+        asked = true;
+        FileUpdate update;
+        update.bytes = onDisk.value_or("") + "ours\r\n";
+        return update;
+    };
+    EXPECT_EQ(UpdateFile(path, 100, merge), SaveResult::LockBusy);
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(Bytes(path), "theirs\r\n");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"data.txt"});
+
+    other.release();
+    EXPECT_EQ(UpdateFile(path, 100, merge), SaveResult::Saved);
+    EXPECT_EQ(Bytes(path), "theirs\r\nours\r\n");
+}
+
+struct AsideCase {
+    const char* what;
+    std::function<void(const std::string& path)> make;
+    bool refused;       // what `make` answers for the bytes read
+    bool movedAside;    // the file found ends under the refused name
+    std::string onDisk; // what the merge was given ("-": nothing)
+};
+
+// Only a regular file that is there and cannot be taken is kept beside before the save.
+TEST_F(DataFile, ARegularFileThatIsRefusedIsMovedAsideBeforeTheSave) {
+    const AsideCase cases[] = {
+        {"missing", [](const std::string&) {}, false, false, "-"},
+        {"good", [](const std::string& p) { Write(p, "good"); }, false, false, "good"},
+        {"too large", [](const std::string& p) { Write(p, std::string(101, 'x')); }, false, true,
+         "-"},
+        {"refused by the reader", [](const std::string& p) { Write(p, "bad"); }, true, true, "bad"},
+        {"pipe", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); }, false, false, "-"},
+        {"link to a device", [](const std::string& p) { fs::create_symlink("/dev/null", p); },
+         false, false, "-"},
+    };
+    const std::string aside = path + kRefusedSuffix;
+    for (const AsideCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write(aside, "older");
+        c.make(path);
+        const std::string before = fs::is_regular_file(path) ? Bytes(path) : "";
+        std::string given;
+        EXPECT_EQ(UpdateFile(path, 100,
+                             [&](const std::optional<std::string>& onDisk) {
+                                 given = onDisk.value_or("-");
+                                 FileUpdate update;
+                                 update.bytes = "new";
+                                 update.refuseOld = c.refused;
+                                 return update;
+                             }),
+                  SaveResult::Saved);
+        EXPECT_EQ(given, c.onDisk);
+        EXPECT_EQ(Bytes(path), "new");
+        EXPECT_EQ(Bytes(aside), c.movedAside ? before : "older");
+        EXPECT_EQ(Entries(), (std::vector<std::string>{"data.txt", "data.txt.bad"}));
+        fs::remove(path);
+        fs::remove(aside);
+    }
+}
+
+// A save counts only when the file and its folder reached the disk. No file system here fails
+// a sync on demand, so a failing call takes fsync's place.
+TEST_F(DataFile, ASaveWhoseSyncFailsIsNotReportedSaved) {
+    struct SyncCase {
+        const char* what;
+        SyncCall call;
+        std::string left; // the file after the save
+    };
+    const SyncCase cases[] = {
+        {"the file's sync fails",
+         [](int fd) {
+             struct stat st {};
+             return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? -1 : ::fsync(fd);
+         },
+         "old"},
+        {"the folder's sync fails",
+         [](int fd) {
+             struct stat st {};
+             return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) ? -1 : ::fsync(fd);
+         },
+         "new"},
+    };
+    for (const SyncCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write(path, "old");
+        SetSyncCall(c.call);
+        EXPECT_EQ(ReplaceFile(path, "new"), SaveResult::NotSaved);
+        SetSyncCall(nullptr);
+        EXPECT_EQ(Bytes(path), c.left);
+        EXPECT_EQ(Entries(), std::vector<std::string>{"data.txt"});
+    }
+    EXPECT_EQ(ReplaceFile(path, "new"), SaveResult::Saved);
+}
+
+TEST(ByteOrderMark, OneIsDroppedAndAFirstValueThatBeginsWithOneKeepsIt) {
+    const std::string mark(kByteOrderMark);
+    EXPECT_EQ(WithoutByteOrderMark("a\r\n"), "a\r\n");
+    EXPECT_EQ(WithoutByteOrderMark(mark + "a\r\n"), "a\r\n");
+    EXPECT_EQ(WithoutByteOrderMark(mark + mark + "a"), mark + "a");
+    EXPECT_EQ(WithoutByteOrderMark("\xEF\xBB"), "\xEF\xBB");
+    EXPECT_EQ(MarkedText("a\r\n"), "a\r\n");
+    for (const std::string& text : {mark + "a\r\n", mark + mark + "a", mark})
+        EXPECT_EQ(WithoutByteOrderMark(MarkedText(text)), text);
 }
 
 } // namespace

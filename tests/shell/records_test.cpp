@@ -14,6 +14,9 @@
 #include "rules/game.h"
 #include "shared/datafile.h"
 #include "shell/records.h"
+#include "shell/start.h"
+#include "support/fake_seam.h"
+#include "support/held_lock.h"
 
 namespace korvanta {
 namespace {
@@ -166,32 +169,34 @@ TEST_F(RecordsTest, AnythingButASmallRegularFileReadsAsNoRecordsFile) {
         const char* what;
         std::function<void(const fs::path&)> make;
         bool replacedBySave;
+        bool keptBeside; // a regular file refused: moved aside before the save replaces it
     };
     const BadFile cases[] = {
         {"pipe with no writer", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
-         true},
-        {"link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, true},
+         true, false},
+        {"link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, true,
+         false},
         {"link to a missing file",
-         [](const fs::path& p) { fs::create_symlink(p.string() + ".gone", p); }, true},
+         [](const fs::path& p) { fs::create_symlink(p.string() + ".gone", p); }, true, false},
         {"folder",
          [](const fs::path& p) {
              fs::create_directory(p);
              std::ofstream(p / "inside") << "x";
          },
-         false},
+         false, false},
         {"good lines past 64 KiB",
          [&good](const fs::path& p) {
              std::ofstream out(p, std::ios::binary);
              while (out.tellp() <= static_cast<std::streamoff>(kMaxScoreFileBytes))
                  out << good;
          },
-         true},
+         true, true},
         {"1 GB with no line end",
          [](const fs::path& p) {
              std::ofstream(p, std::ios::binary) << "Ann";
              fs::resize_file(p, 1u << 30); // sparse: nothing is written to the disk
          },
-         true},
+         true, true},
     };
     const fs::path file = ScoreFilePath(folder);
     for (const BadFile& c : cases) {
@@ -202,7 +207,14 @@ TEST_F(RecordsTest, AnythingButASmallRegularFileReadsAsNoRecordsFile) {
         ReadScoreData(fresh, folder);
         ExpectNoRecords(fresh);
 
+        const auto sizeBefore = fs::is_regular_file(file) ? fs::file_size(file) : 0;
         Win("Mali", 25000, 1234, " 0:20:34");
+        const fs::path beside = file.string() + kRefusedSuffix;
+        EXPECT_EQ(fs::exists(beside), c.keptBeside);
+        if (c.keptBeside) {
+            EXPECT_EQ(fs::file_size(beside), sizeBefore);
+            fs::remove(beside);
+        }
         if (c.replacedBySave) {
             EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
             EXPECT_EQ(FileBytes(), Lines({"Mali", "-", "-", "Mali", "-", "-", " 25000", " 0", " 0",
@@ -216,15 +228,182 @@ TEST_F(RecordsTest, AnythingButASmallRegularFileReadsAsNoRecordsFile) {
     }
 }
 
-TEST_F(RecordsTest, AFileThatCannotBeReadReadsAsNoRecordsFile) {
+// A file the owner may write but not read: nothing to read, and kept beside when the next won
+// game is saved, keeping its mode.
+TEST_F(RecordsTest, AFileThatCannotBeReadReadsAsNoRecordsFileAndIsKeptBeside) {
     if (::geteuid() == 0) GTEST_SKIP() << "root may read anything";
-    WriteFile(Lines({"Ann", "Bo", "Cy", "Ann", "Bo", "Cy", " 900", " 500", " 100", "", "", "",
-                     " 100", " 200", " 300"}));
-    fs::permissions(ScoreFilePath(folder), fs::perms::none);
+    const std::string theirs = Lines({"Ann", "Bo", "Cy", "Ann", "Bo", "Cy", " 900", " 500", " 100",
+                                      "", "", "", " 100", " 200", " 300"});
+    WriteFile(theirs);
+    fs::permissions(ScoreFilePath(folder), fs::perms::owner_write);
     ReadScoreData(g, folder);
     ExpectNoRecords(g);
     Win("Mali", 25000, 1234, " 0:20:34");
-    EXPECT_EQ(FileBytes().substr(0, 6), "Mali\r\n"); // readable again
+    EXPECT_EQ(fs::status(ScoreFilePath(folder)).permissions(), fs::perms::owner_write);
+    fs::permissions(ScoreFilePath(folder), fs::perms::owner_read);
+    EXPECT_EQ(FileBytes().substr(0, 6), "Mali\r\n");
+    const std::string beside = ScoreFilePath(folder) + kRefusedSuffix;
+    fs::permissions(beside, fs::perms::owner_read);
+    std::ifstream in(beside, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), theirs);
+}
+
+// The user keeps the records as they are by taking the owner's write permission away: a won
+// game then saves nothing, also for a game run by root (the tests run as root in CI), and does
+// not wait to be saved later either. The lists in memory take it all the same.
+TEST_F(RecordsTest, AFileItsOwnerMayNotWriteIsLeftAsItIs) {
+    const std::string theirs = Lines({"Ann", "Bo", "Cy", "Ann", "Bo", "Cy", " 900", " 500", " 100",
+                                      "t1", "t2", "t3", " 100", " 200", " 300"});
+    for (const fs::perms mode :
+         {fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+          fs::perms::none}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        WriteFile(theirs);
+        fs::permissions(ScoreFilePath(folder), mode);
+        Game game;
+        game.PlayerName = "Mali";
+        game.PlayerMoney = 25000;
+        game.GameSeconds = 50;
+        game.GameTimeText = " 0:00:50";
+        EXPECT_EQ(UpdateRecords(game, folder), SaveResult::NotSaved);
+        EXPECT_TRUE(game.PendingRecords.empty());
+        EXPECT_EQ(game.ScoreData[4], "Mali");
+        EXPECT_EQ(fs::status(ScoreFilePath(folder)).permissions(), mode);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 1);
+        fs::permissions(ScoreFilePath(folder), fs::perms::owner_all);
+        EXPECT_EQ(FileBytes(), theirs);
+        fs::remove(ScoreFilePath(folder));
+    }
+}
+
+// Two games running on one data folder: each save enters its game into what the file holds
+// now, so neither wipes the other's records.
+TEST_F(RecordsTest, TwoGamesOnOneFolderKeepEachOthersRecords) {
+    Game first, second;
+    ReadScoreData(first, folder); // both started before either won
+    ReadScoreData(second, folder);
+    const auto won = [this](Game& game, const char* name, Baht money, Baht seconds,
+                            const char* clock) {
+        game.PlayerName = name;
+        game.PlayerMoney = money;
+        game.GameSeconds = seconds;
+        game.GameTimeText = clock;
+        EXPECT_EQ(UpdateRecords(game, folder), SaveResult::Saved);
+    };
+    won(first, "Ann", 500, 100, " 0:01:40");
+    won(second, "Bo", 300, 200, " 0:03:20");
+    won(first, "Ann", 400, 300, " 0:05:00");
+    const std::string both = Lines({"Ann", "Ann", "Bo", "Ann", "Bo", "Ann", " 500", " 400", " 300",
+                                    " 0:01:40", " 0:03:20", " 0:05:00", " 100", " 200", " 300"});
+    EXPECT_EQ(FileBytes(), both);
+    // What each game holds is the file it saved.
+    EXPECT_EQ(first.ScoreData[3], "Bo");
+    EXPECT_EQ(first.BestMoney[1], 500);
+    EXPECT_EQ(first.BestMoney[2], 400);
+    EXPECT_EQ(first.BestMoney[3], 300);
+    EXPECT_EQ(first.BestTime[2], 200);
+    EXPECT_EQ(first.BestTime[3], 300);
+    EXPECT_EQ(second.ScoreData[2], "Bo");
+    // A game that enters neither list writes back what the other saved, whole.
+    won(second, "Bo", 100, 400, " 0:06:40");
+    EXPECT_EQ(FileBytes(), both);
+    EXPECT_EQ(second.ScoreData[2], "Ann");
+    EXPECT_EQ(second.BestMoney[3], 300);
+}
+
+// Another game holds the folder past the wait: the won game is not lost but waits, is shown in
+// the Hall of Fame meanwhile, and is entered once at the next records save.
+TEST_F(RecordsTest, AWonGameKeptFromTheFileWaitsAndIsEnteredOnceAtTheNextSave) {
+    WriteFile(Lines({"Ann", "-", "-", "Ann", "-", "-", " 500", " 0", " 0", " 0:01:40", "", "",
+                     " 100", "", ""}));
+    ReadScoreData(g, folder);
+    g.PlayerName = "Mali";
+    g.PlayerMoney = 700;
+    g.GameSeconds = 50;
+    g.GameTimeText = " 0:00:50";
+    {
+        testing::HeldFolderLock other(folder);
+        ASSERT_TRUE(other.held());
+        EXPECT_EQ(UpdateRecords(g, folder), SaveResult::LockBusy);
+        ASSERT_EQ(g.PendingRecords.size(), 1u);
+        EXPECT_EQ(FileBytes().substr(0, 5), "Ann\r\n");
+        // The other game saves a record of its own meanwhile.
+        WriteFile(Lines({"Bo", "Ann", "-", "Ann", "-", "-", " 600", " 500", " 0", " 0:01:40", "",
+                         "", " 100", "", ""}));
+        const HallOfFame hall = ReadScoreData(g, folder);
+        EXPECT_EQ(hall.Names[1], "Mali");
+        EXPECT_EQ(hall.Names[2], "Bo");
+        EXPECT_EQ(hall.Names[4], "Mali");
+        EXPECT_EQ(hall.Times[1], " 0:00:50");
+    }
+    // The next won game saves both.
+    g.PlayerName = "Nok";
+    g.PlayerMoney = 550;
+    g.GameSeconds = 5000;
+    g.GameTimeText = " 1:23:20";
+    EXPECT_EQ(UpdateRecords(g, folder), SaveResult::Saved);
+    EXPECT_TRUE(g.PendingRecords.empty());
+    const std::string saved =
+        Lines({"Mali", "Bo", "Nok", "Mali", "Ann", "Nok", " 700", " 600", " 550", " 0:00:50",
+               " 0:01:40", " 1:23:20", " 50", " 100", " 5000"});
+    EXPECT_EQ(FileBytes(), saved);
+    // Nothing waits any more: a save with nothing to enter changes nothing, and the Hall of
+    // Fame shows the file.
+    EXPECT_EQ(SavePendingRecords(g, folder), SaveResult::Saved);
+    EXPECT_EQ(FileBytes(), saved);
+    const HallOfFame after = ReadScoreData(g, folder);
+    EXPECT_EQ(after.Names[1], "Mali");
+    EXPECT_EQ(after.Names[2], "Bo");
+}
+
+// A won game still waiting when the user leaves is saved on the way out, with the skin list.
+TEST_F(RecordsTest, AWonGameStillWaitingIsSavedWhenLeaving) {
+    testing::ScriptedScreens screens;
+    g.setScreens(screens);
+    g.DataFolder = folder;
+    g.SkinCount = 1;
+    g.SkinFiles[1] = "Nothing";
+    g.SkinNames[1] = "None";
+    g.CurrentSkin = 1;
+    g.PlayerName = "Mali";
+    g.PlayerMoney = 700;
+    g.GameSeconds = 50;
+    g.GameTimeText = " 0:00:50";
+    {
+        testing::HeldFolderLock other(folder);
+        EXPECT_EQ(UpdateRecords(g, folder), SaveResult::LockBusy);
+    }
+    EXPECT_FALSE(fs::exists(ScoreFilePath(folder)));
+    screens.answers = {MsgResult::Ok};
+    EXPECT_TRUE(ExitItem_Click(g));
+    EXPECT_TRUE(g.PendingRecords.empty());
+    EXPECT_EQ(FileBytes(), Lines({"Mali", "-", "-", "Mali", "-", "-", " 700", " 0", " 0",
+                                  " 0:00:50", "", "", " 50", " 10000", " 10000"}));
+    EXPECT_TRUE(fs::exists(fs::path(folder) / "SkinFileName.txt"));
+}
+
+// A byte-order mark that an editor put before the first line is no part of the first name; a
+// name that itself begins with one keeps it through a save.
+TEST_F(RecordsTest, ALeadingByteOrderMarkIsDroppedAndAMarkedNameReadsBackWhole) {
+    const std::string mark(kByteOrderMark);
+    const std::string rest = Lines({"-", "-", "Ann", "-", "-", " 500", " 0", " 0", " 0:01:40", "",
+                                    "", " 100", " 10000", " 10000"});
+    WriteFile(mark + "Ann\r\n" + rest);
+    ReadScoreData(g, folder);
+    EXPECT_EQ(g.ScoreData[1], "Ann");
+    EXPECT_EQ(g.BestMoney[1], 500);
+
+    const std::string marked = mark + mark + "Ann\r\n" + rest;
+    WriteFile(marked);
+    ReadScoreData(g, folder);
+    EXPECT_EQ(g.ScoreData[1], mark + "Ann");
+    ASSERT_TRUE(SaveScoreData(g, folder));
+    EXPECT_EQ(FileBytes(), marked);
+    Win("Bo", 0, 20000, ""); // enters neither list
+    EXPECT_EQ(FileBytes(), marked);
+    Game back;
+    ReadScoreData(back, folder);
+    EXPECT_EQ(back.ScoreData[1], mark + "Ann");
 }
 
 TEST_F(RecordsTest, ALoneCarriageReturnReadsAsItIsSavedSoARoundTripKeepsEveryLine) {

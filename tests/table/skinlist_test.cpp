@@ -12,6 +12,7 @@
 #include "shared/datafile.h"
 #include "shell/start.h"
 #include "support/fake_seam.h"
+#include "support/held_lock.h"
 #include "table/skin.h"
 #include "table/skinlist.h"
 
@@ -173,7 +174,9 @@ TEST_F(SkinList, SavingReplacesTheListAndLeavesNoTemporaryFile) {
     UseBuiltInSkins(g, "/opt/korvanta");
     ASSERT_TRUE(SaveSkinList(g, folder));
     EXPECT_EQ(readList(), SkinListText(g));
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 1);
+    // What stood there was no list: it is kept beside, as a list refused at the start is.
+    EXPECT_EQ(bytesOf(badPath()), "old");
+    EXPECT_EQ(entries(), 2u);
 }
 
 TEST_F(SkinList, AListThatCannotBeWrittenIsNotSaved) {
@@ -339,12 +342,161 @@ TEST_F(SkinList, ARefusedListIsKeptBesideBeforeTheBuiltInListIsSavedOverIt) {
 TEST_F(SkinList, AListThatCannotBeOpenedIsKeptBesideToo) {
     if (::geteuid() == 0) GTEST_SKIP() << "root may read anything";
     writeList(ListOf(2, "2\r\n2\r\n0\r\n"));
-    fs::permissions(listPath(), fs::perms::none);
+    fs::permissions(listPath(), fs::perms::owner_write); // may be written, not read
     LoadSkinList(g, folder);
     expectBuiltIn();
     EXPECT_FALSE(listExists());
     fs::permissions(badPath(), fs::perms::owner_read);
     EXPECT_EQ(bytesOf(badPath()), ListOf(2, "2\r\n2\r\n0\r\n"));
+}
+
+// The user keeps the list as it is by taking the owner's write permission away: it is neither
+// saved over nor moved aside, whatever it holds, also for a game run by root (as in CI).
+TEST_F(SkinList, AListItsOwnerMayNotWriteIsLeftAsItIs) {
+    struct ReadOnlyCase {
+        const char* what;
+        std::string bytes;
+        fs::perms mode;
+    };
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read;
+    const ReadOnlyCase cases[] = {
+        {"a list, 0440", ListOf(2, "2\r\n2\r\n0\r\n"), readOnly},
+        {"a list, 0000", ListOf(2, "2\r\n2\r\n0\r\n"), fs::perms::none},
+        {"no list, 0440", "only one line\r\n", readOnly},
+        {"no list, 0000", "only one line\r\n", fs::perms::none},
+    };
+    for (const ReadOnlyCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeList(c.bytes);
+        fs::permissions(listPath(), c.mode);
+        Game game;
+        RecordingView v;
+        game.setView(v);
+        game.setScreens(screens);
+        game.ProgramFolder = "/opt/korvanta";
+        game.DataFolder = folder;
+        LoadSkinList(game, folder);
+        screens.files = {"/p/new.jpg"};
+        screens.inputs = {"New"};
+        AddSkinItem_Click(game, folder);
+        EXPECT_FALSE(SaveSkinList(game, folder));
+        screens.answers = {MsgResult::Ok};
+        EXPECT_TRUE(ExitItem_Click(game));
+        EXPECT_EQ(fs::status(listPath()).permissions(), c.mode);
+        EXPECT_EQ(entries(), 1u);
+        fs::permissions(listPath(), fs::perms::owner_all);
+        EXPECT_EQ(readList(), c.bytes);
+    }
+}
+
+// Two games running on one data folder: each save keeps the skins the other added.
+TEST_F(SkinList, TwoGamesOnOneFolderKeepTheSkinsEitherAdded) {
+    Game second;
+    RecordingView secondView;
+    SkinScreens secondScreens;
+    second.setView(secondView);
+    second.setScreens(secondScreens);
+    second.ProgramFolder = "/opt/korvanta";
+    LoadSkinList(g, folder); // both started before either added a skin
+    LoadSkinList(second, folder);
+
+    screens.files = {"/p/first.jpg"};
+    screens.inputs = {"First"};
+    AddSkinItem_Click(g, folder);
+    secondScreens.files = {"/p/second.jpg"};
+    secondScreens.inputs = {"Second"};
+    AddSkinItem_Click(second, folder);
+    // The second game's list and menu hold the first game's skin too; its own stays chosen.
+    ASSERT_EQ(second.SkinCount, 9);
+    EXPECT_EQ(second.SkinFiles[9], "/p/first.jpg");
+    EXPECT_EQ(second.SkinNames[9], "First");
+    EXPECT_TRUE(secondView.menu(Menu::SelectSkin, 9).visible);
+    EXPECT_EQ(secondView.menu(Menu::SelectSkin, 9).caption, "First");
+    EXPECT_FALSE(secondView.menu(Menu::SelectSkin, 9).checked);
+    EXPECT_EQ(second.CurrentSkin, 8);
+    EXPECT_EQ(second.SkinFiles[second.CurrentSkin], "/p/second.jpg");
+    EXPECT_EQ(readList(), SkinListText(second));
+
+    // The first game leaves last with its own skin chosen: both skins stay, its choice is saved.
+    g.DataFolder = folder;
+    screens.answers = {MsgResult::Ok};
+    EXPECT_TRUE(ExitItem_Click(g));
+    ASSERT_EQ(g.SkinCount, 9);
+    EXPECT_EQ(g.SkinFiles[g.CurrentSkin], "/p/first.jpg");
+    Game back;
+    LoadSkinList(back, folder);
+    ASSERT_EQ(back.SkinCount, 9);
+    EXPECT_EQ(back.SkinFiles[back.CurrentSkin], "/p/first.jpg");
+    EXPECT_EQ(back.SkinNames[8], "First");
+    EXPECT_EQ(back.SkinNames[9], "Second");
+    // Saving again adds nothing twice.
+    ASSERT_TRUE(SaveSkinList(second, folder));
+    EXPECT_EQ(second.SkinCount, 9);
+    ASSERT_TRUE(SaveSkinList(g, folder));
+    EXPECT_EQ(readList(), SkinListText(g));
+}
+
+// Skins added elsewhere are taken only as far as fifteen allow; the list saved is one the
+// reader takes.
+TEST_F(SkinList, SkinsAddedElsewhereFillTheListToFifteenAtMost) {
+    LoadSkinList(g, folder);
+    screens.files = {"/p/mine.jpg"};
+    screens.inputs = {"Mine"};
+    AddSkinItem_Click(g, folder);
+    writeList(ListOf(12, "12\r\n3\r\n1\r\n")); // another game's twelve skins
+    ASSERT_TRUE(SaveSkinList(g, folder));
+    ASSERT_EQ(g.SkinCount, 15);
+    EXPECT_EQ(g.SkinFiles[9], "/p/1.jpg");
+    EXPECT_EQ(g.SkinFiles[15], "/p/7.jpg");
+    EXPECT_FALSE(view.menu(Menu::AddSkin).enabled);
+    EXPECT_EQ(g.CurrentSkin, 8);
+    EXPECT_FALSE(g.RandomSkinEachRound);
+    Game back;
+    LoadSkinList(back, folder);
+    EXPECT_EQ(back.SkinCount, 15);
+    EXPECT_EQ(back.SkinNames[8], "Mine");
+    EXPECT_EQ(back.CurrentSkin, 8);
+}
+
+// Another game holds the folder past the wait: nothing is written then, and the next save
+// (here leaving) writes the list as it stands.
+TEST_F(SkinList, AListKeptFromTheFileIsSavedAtTheNextSave) {
+    g.DataFolder = folder;
+    LoadSkinList(g, folder);
+    {
+        testing::HeldFolderLock other(folder);
+        ASSERT_TRUE(other.held());
+        screens.files = {"/p/new.jpg"};
+        screens.inputs = {"New"};
+        AddSkinItem_Click(g, folder);
+        EXPECT_EQ(g.SkinCount, 8);
+        EXPECT_FALSE(listExists());
+    }
+    screens.answers = {MsgResult::Ok};
+    EXPECT_TRUE(ExitItem_Click(g));
+    EXPECT_EQ(readList(), SkinListText(g));
+    EXPECT_NE(readList().find("\r\nNew\r\n8\r\n8\r\n0\r\n"), std::string::npos);
+}
+
+// A list that begins with two byte-order marks: the second belongs to the first path, and the
+// list saved reads back the same.
+TEST_F(SkinList, AListBeginningWithTwoByteOrderMarksReadsSavesAndReadsBackTheSame) {
+    const std::string mark(kByteOrderMark);
+    const std::string list = mark + mark + ListOf(2, "2\r\n2\r\n0\r\n");
+    writeList(list);
+    LoadSkinList(g, folder);
+    ASSERT_EQ(g.SkinCount, 2);
+    EXPECT_EQ(g.SkinFiles[1], mark + "/p/1.jpg");
+    EXPECT_EQ(g.SkinFiles[2], "/p/2.jpg");
+    ASSERT_TRUE(SaveSkinList(g, folder));
+    EXPECT_EQ(readList(), list);
+    EXPECT_EQ(g.SkinCount, 2); // the first skin is not taken as another game's
+    Game back;
+    LoadSkinList(back, folder);
+    ASSERT_EQ(back.SkinCount, 2);
+    EXPECT_EQ(back.SkinFiles[1], mark + "/p/1.jpg");
+    EXPECT_EQ(back.SkinNames[1], "Skin 1");
+    EXPECT_FALSE(fs::exists(badPath()));
 }
 
 TEST_F(SkinList, BytesThatAreNotUtf8AreKeptAsTheyAre) {
