@@ -68,10 +68,11 @@ void FrmCredit::showEvent(QShowEvent* e) {
 }
 
 void FrmCredit::Form_Activate() {
-    // Lie exactly over the about box: the same place and the same size.
+    // Lie exactly over the about box: the same client area, whose frame is of the same kind.
+    // The client rectangle is set, not the frame's place: this window's frame is not drawn yet.
     if (QWidget* about = parentWidget()) {
         setFixedSize(about->size());
-        move(about->pos());
+        setGeometry(about->geometry());
     }
     CreditActivate(state_, width(), height());
     draw();

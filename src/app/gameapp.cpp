@@ -152,4 +152,12 @@ void GameApp::start(const std::string& recordsFolder) {
     Form_Load(game_, Twips(outer.width()), Twips(outer.height()));
 }
 
+int GameApp::run(const std::string& recordsFolder) {
+    // The program ends only by a confirmed exit: while the intro plays, the opening screen is the
+    // only window, and its closing must not end the program.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QTimer::singleShot(0, this, [this, recordsFolder] { start(recordsFolder); });
+    return QCoreApplication::exec();
+}
+
 } // namespace korvanta

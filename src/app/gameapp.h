@@ -31,6 +31,11 @@ class GameApp : public QObject {
     // intro, out of sight, a small step at a time between its frames.
     // recordsFolder: where the records file lives.
     void start(const std::string& recordsFolder);
+    // The whole run: start, then the windows' events until a confirmed exit ends it. The start
+    // runs inside the event loop, so an exit confirmed during the start-up (the table window is
+    // closed while the name box stands) ends the loop the run returns from, and no later modal
+    // window is left returning at once. Returns the program's exit code.
+    int run(const std::string& recordsFolder);
 
     // The table window and the hidden windows are made (not yet loaded: the window is hidden
     // and its timers are still).

@@ -4,9 +4,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <optional>
 
 #include "app/fonts.h"
 #include "app/mainfrm.h"
+#include "app/placement.h"
 #include "app/twips.h"
 #include "shell/help.h"
 
@@ -56,10 +58,13 @@ HlpFrm::HlpFrm(QWidget* table)
         cmdClose_->setCursor(frm->handCursor());
     }
 
-    // Form_Load: the designed place, with the table window's Top.
-    int top = Px(kHelpTop);
-    if (table != nullptr) top = table->pos().y();
-    move(Px(kHelpLeft), top);
+    // Form_Load: the designed place, with the top of the frame at the table window's top.
+    const std::optional<int> tableTop =
+        table != nullptr ? std::optional(FrameRect(table).top()) : std::nullopt;
+    PlaceWindow(this, [this, tableTop](const QMargins& frame) {
+        const int top = tableTop ? *tableTop + frame.top() : Px(kHelpTop);
+        return QRect(QPoint(Px(kHelpLeft), top), size());
+    });
 }
 
 void HlpFrm::cmdClose_Click() {

@@ -6,6 +6,6 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     korvanta::GameApp game(QCoreApplication::applicationDirPath());
-    game.start(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
-    return app.exec();
+    return game.run(
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
 }

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "app/fonts.h"
+#include "app/placement.h"
 #include "app/skinpicture.h"
 #include "app/twips.h"
 #include "shared/cards.h"
@@ -95,10 +96,7 @@ MainFrm::MainFrm(const QString& pictureFolder, CardArt cards, QWidget* parent)
     // The client area is the design's; the frame adds the menu bar above it.
     surface_->setMinimumSize(1, 1);
     resize(Px(kClientWidth), Px(kClientHeight) + menuBar()->sizeHint().height());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect avail = screen->availableGeometry();
-        move(avail.center() - QPoint(width() / 2, height() / 2));
-    }
+    CentreOnScreen(this);
 }
 
 QPixmap MainFrm::picture(const QString& file) const {

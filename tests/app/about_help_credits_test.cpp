@@ -43,8 +43,8 @@ TEST_F(ShellWindows, CreditsLieOverTheAboutBoxFadeThenRoll) {
     ShowFrmAbout();
     auto* credit = new FrmCredit(about);
     credit->show();
+    EXPECT_EQ(credit->geometry(), about->geometry()); // the same client area
     EXPECT_EQ(credit->pos(), about->pos());
-    EXPECT_EQ(credit->size(), about->size());
     EXPECT_EQ(credit->windowTitle(), QStringLiteral("Korvanta 1.30 - Credits"));
     EXPECT_EQ(credit->title()->text(), QStringLiteral("------- CREDITS -------"));
     EXPECT_EQ(credit->lines().size(), 1u);
@@ -144,8 +144,9 @@ TEST_F(ShellWindows, HelpWindowIsCreatedOnceTakesTheTablesTopAndKeepsItsSize) {
     ShowHlpFrm(&table);
     HlpFrm* help = HlpFrmInstance();
     ASSERT_NE(help, nullptr);
-    EXPECT_EQ(help->pos().y(), table.pos().y());
-    EXPECT_EQ(help->pos().x(), 324);
+    // The frame's top at the table's; the client area's left edge as designed.
+    EXPECT_EQ(help->frameGeometry().top(), table.frameGeometry().top());
+    EXPECT_EQ(help->geometry().left(), 324);
     EXPECT_EQ(help->windowTitle(), QStringLiteral("Help"));
     EXPECT_EQ(help->label1()->text(), QStringLiteral("วิธีเล่นKorvanta"));
     EXPECT_TRUE(help->text1()->toPlainText().toStdString() == HelpText());

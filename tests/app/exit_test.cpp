@@ -2,9 +2,12 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QGuiApplication>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "app/gameapp.h"
 #include "support/fake_seam.h"
@@ -14,6 +17,30 @@ namespace korvanta {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Does what the user does inside the program's event loop, where the running game does
+// everything; true when that ended the loop as the program's end (a bounded wait otherwise).
+bool EndsTheProgram(const std::function<void()>& act) {
+    QTimer::singleShot(0, qApp, act);
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(5000);
+    return QCoreApplication::exec() == 0;
+}
+
+// A modal box shown after the program's loop ended still waits for its answer: nothing of the
+// ended loop is left to end every later loop at once.
+bool AModalBoxStillWaits() {
+    QDialog box;
+    bool answered = false;
+    QTimer::singleShot(10, &box, [&] {
+        answered = true;
+        box.accept();
+    });
+    const int result = box.exec();
+    return answered && result == QDialog::Accepted;
+}
 
 // Leaving the game from the real window: the close box and "Exit Game" ask once; OK saves the
 // skin list and stops everything, Cancel leaves the game running.
@@ -44,13 +71,13 @@ TEST_F(ExitTest, CloseBoxAsksOnceAndOkEndsWithTheSkinListSaved) {
     EXPECT_FALSE(fs::exists(folder + "/SkinFileName.txt"));
 
     screens.answers = {MsgResult::Ok};
-    app.window().close();
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(EndsTheProgram([&] { app.window().close(); }));
     EXPECT_FALSE(app.window().isVisible());
     EXPECT_FALSE(app.window().timer(TimerId::Turn)->isActive());
     EXPECT_TRUE(fs::is_regular_file(folder + "/SkinFileName.txt"));
     ASSERT_EQ(screens.messages.size(), 2u); // never asked a second time
     EXPECT_EQ(screens.messages[1].text, " กดปุ่ม OK เพื่อจบโปรแกรม  กดปุ่ม Cancle เพื่อยกเลิก ");
+    EXPECT_TRUE(AModalBoxStillWaits());
 }
 
 TEST_F(ExitTest, ExitGameAsksOnceAndOkStopsTheGame) {
@@ -68,12 +95,43 @@ TEST_F(ExitTest, ExitGameAsksOnceAndOkStopsTheGame) {
     EXPECT_TRUE(app.window().timer(TimerId::Clock)->isActive());
 
     screens.answers = {MsgResult::Ok};
-    exit->trigger();
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(EndsTheProgram([&] { exit->trigger(); }));
     EXPECT_FALSE(app.window().timer(TimerId::Clock)->isActive());
     EXPECT_TRUE(fs::is_regular_file(folder + "/SkinFileName.txt"));
     ASSERT_EQ(screens.messages.size(), 2u);
     EXPECT_EQ(screens.messages[1].text, " กดปุ่ม OK เพื่อจบโปรแกรม กดปุ่ม Cancle เพื่อยกเลิก ");
+    EXPECT_TRUE(AModalBoxStillWaits());
+}
+
+// The table window is loaded, shown, while the start-up still asks the player's name; closing
+// it then with OK ends the run at once, and the loop it ended leaves no mark behind.
+TEST_F(ExitTest, AnExitConfirmedWhileTheStartAsksTheNameEndsTheRun) {
+    struct ClosingAtTheNameBox : testing::ScriptedScreens {
+        MainFrm* table = nullptr;
+        std::string inputBox(const std::string& prompt, const std::string& title,
+                             const std::string& text) override {
+            if (table) table->close();
+            return ScriptedScreens::inputBox(prompt, title, text);
+        }
+    } screens;
+    testing::NoPause pause;
+    GameApp app(QCoreApplication::applicationDirPath());
+    app.game().setScreens(screens);
+    app.game().setPause(pause);
+    screens.table = &app.window();
+    screens.answers = {MsgResult::Ok};
+
+    QTimer guard; // a run that does not end fails instead of hanging
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(5000);
+    const bool quitOnClose = QGuiApplication::quitOnLastWindowClosed();
+    EXPECT_EQ(app.run(folder + "/korvanta"), 0);
+    QGuiApplication::setQuitOnLastWindowClosed(quitOnClose);
+    ASSERT_FALSE(screens.messages.empty());
+    EXPECT_EQ(screens.messages[0].text, " กดปุ่ม OK เพื่อจบโปรแกรม  กดปุ่ม Cancle เพื่อยกเลิก ");
+    EXPECT_TRUE(fs::is_regular_file(folder + "/korvanta/SkinFileName.txt"));
+    EXPECT_TRUE(AModalBoxStillWaits());
 }
 
 } // namespace
