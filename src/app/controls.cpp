@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "app/fonts.h"
 #include "app/twips.h"
@@ -156,7 +158,12 @@ void TableControl::paintEvent(QPaintEvent* event) {
         const QRect box = contentsRect();
         const int flags = static_cast<int>(alignment()) | Qt::TextSingleLine;
         p.drawPixmap(box.topLeft() - QPoint(1, 1), haloPicture(ink, box, flags));
-        drawFrame(&p); // the border of a hovered heading
+        // The border of a hovered heading, around the whole control: its frame rectangle
+        // follows the contents, which a smaller cut's top inset lowers.
+        QStyleOptionFrame frame;
+        initStyleOption(&frame);
+        frame.rect = rect();
+        style()->drawControl(QStyle::CE_ShapedFrame, &frame, &p, this);
         return;
     }
     if (picture_.isNull()) {

@@ -101,6 +101,9 @@ int Baseline(const QFont& design, Qt::Alignment vertical, int height) {
 void Show(QLabel* label, const QFont& design, Qt::Alignment align, const Fitted& fit,
           int maxWidth) {
     SetTopInset(label, 0);
+    // Measured as designed: a label with a frame and a top alignment left by an earlier fit
+    // would count an indent into its height.
+    label->setAlignment(align);
     label->setText(fit.shown);
     if (maxWidth > 0) {
         const QPoint at = label->pos();

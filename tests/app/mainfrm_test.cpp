@@ -635,6 +635,37 @@ TEST_F(MainFrmTest, TextsOnTheSkinHaveAHaloTheyReadOn) {
               3.0);
 }
 
+// The mouse's border on a round-end heading whose long name is drawn in a smaller cut: the
+// heading keeps its height and its line, and the border lies around the whole control.
+TEST_F(MainFrmTest, AHoveredHeadingKeepsItsNameOnTheLineWithinItsBorder) {
+    frm.show();
+    QtTableView view(frm);
+    view.setNamedText(Ctl::LaidHeading, 3, "L.Dorne", "");
+    view.setNamedText(Ctl::LaidHeading, 4, testing::LongNames()[0].toStdString(), "");
+    auto* plain = qobject_cast<TableControl*>(frm.control(Ctl::LaidHeading, 3));
+    auto* cut = qobject_cast<TableControl*>(frm.control(Ctl::LaidHeading, 4));
+    const int line = testing::Baseline(plain);
+    ASSERT_NE(cut->font(), SansFont(8.25));
+    ASSERT_NEAR(testing::Baseline(cut), line, 1);
+    for (int i : {3, 4}) {
+        frm.control(Ctl::LaidHeading, i)->show();
+        view.setBorder(Ctl::LaidHeading, i, true);
+    }
+    EXPECT_EQ(cut->height(), plain->height());
+    EXPECT_NEAR(testing::Baseline(cut), testing::Baseline(plain), 1);
+    EXPECT_TRUE(cut->text().endsWith(testing::kEllipsis));
+    EXPECT_TRUE(testing::Fits(cut));
+    QPixmap shot(cut->size());
+    shot.fill(Qt::black);
+    cut->render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);
+    const QImage img = shot.toImage();
+    const QColor ink = cut->palette().color(QPalette::WindowText);
+    for (int y : {0, img.height() - 1})
+        EXPECT_EQ(img.pixelColor(img.width() / 2, y).rgb(), ink.rgb()) << y;
+    view.setBorder(Ctl::LaidHeading, 4, false);
+    EXPECT_NEAR(testing::Baseline(cut), line, 1);
+}
+
 class DealShownTest : public MainFrmTest {
   protected:
     Game g;
