@@ -77,8 +77,7 @@ void TableControl::refit() {
     // A look given since (the hover's underline) belongs to the design font from now on.
     if (shrink_ || limit_ > 0) designFont_.setUnderline(font().underline());
     if (autoSize_ && limit_ > 0) {
-        SizeToText(this, designFont_, designAlign_, limit_, {caption_, nameLength_});
-        shown_ = text();
+        fitColumn();
         return;
     }
     if (autoSize_) resize(sizeHint());
@@ -87,21 +86,24 @@ void TableControl::refit() {
 
 void TableControl::fitFont() {
     if (designFont_.pixelSize() <= 0) return;
-    syncCaption();
-    if (!column_) {
-        FitInBox(this, designFont_, designAlign_, {caption_, nameLength_});
-        shown_ = text();
-        return;
-    }
+    fitColumn();
+}
+
+void TableControl::fitColumn() {
+    const std::vector<TableControl*> alone{this};
+    const std::vector<TableControl*>& column = column_ ? *column_ : alone;
     std::vector<QLabel*> labels;
     std::vector<FitText> texts;
-    for (TableControl* c : *column_) {
+    for (TableControl* c : column) {
         c->syncCaption();
         labels.push_back(c);
         texts.push_back({c->caption_, c->nameLength_});
     }
-    FitInBoxes(labels, designFont_, designAlign_, texts);
-    for (TableControl* c : *column_)
+    if (autoSize_ && limit_ > 0)
+        SizeToTexts(labels, designFont_, designAlign_, limit_, texts);
+    else
+        FitInBoxes(labels, designFont_, designAlign_, texts);
+    for (TableControl* c : column)
         c->shown_ = c->text();
 }
 

@@ -41,8 +41,8 @@ class TableControl : public QLabel {
     // font, so the whole text shows with room to spare beside it (never below a legible size).
     void setShrinkToFit(bool on);
     bool shrinkToFit() const { return shrink_; }
-    // Controls of fixed size that stand in one column draw their texts in one cut: the one the
-    // widest text needs.
+    // Controls that stand in one column (of fixed size, or sized to their texts with one limit)
+    // draw their texts in one cut: the one the widest text needs.
     static void MakeColumn(const std::vector<TableControl*>& column);
     // A text drawn straight on a skin's picture gets a thin halo of the opposite lightness, so
     // it reads on light and dark pictures alike; its own colour stays.
@@ -77,6 +77,8 @@ class TableControl : public QLabel {
     bool afterDouble_ = false; // the release that ends a double-click is no click
     void syncCaption();
     void fitFont();
+    // Fits this control's text, or its column's texts, in their room.
+    void fitColumn();
 
     // The haloed text as drawn, one picture per ink: a blinking name tag changes only its ink,
     // and its text is laid out once, not at every blink.

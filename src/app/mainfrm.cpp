@@ -356,6 +356,7 @@ void MainFrm::buildSummary() {
     close->setEnabled(false);
     close->hide();
     static constexpr int kTops[5] = {0, 1080, 1440, 1800, 2160};
+    std::vector<TableControl*> lines;
     for (int i = 1; i <= 4; ++i) {
         TableControl* l = addLabel(panel, Element("Label5", i), Ctl::SummaryLine, i,
                                    QRect(480, kTops[i], 480, 210));
@@ -364,7 +365,10 @@ void MainFrm::buildSummary() {
         l->setAutoSize(true);
         l->setAutoSizeLimit(Px(5985 - 480 - 120)); // to the panel's margin
         l->hide();
+        lines.push_back(l);
     }
+    // The four results read as one list: one size for all.
+    TableControl::MakeColumn(lines);
 }
 
 void MainFrm::buildScoreBook() {

@@ -512,7 +512,7 @@ TEST_F(MainFrmTest, ALongNameIsClippedWithinItsOwnRoom) {
 
 // Every place of the table that shows a name: an ordinary name shows whole; a long one ends in
 // "…" in a cut that still reads, keeps the text after it (the K, the score) whole, and stands on
-// the line of its row. The right panel's names share one size.
+// the line of its row. The right panel's names share one size, as do the round's result lines.
 TEST_F(MainFrmTest, NamesShowWholeOrEndInAnEllipsisAtAReadableSize) {
     frm.show();
     QtTableView view(frm);
@@ -576,11 +576,14 @@ TEST_F(MainFrmTest, NamesShowWholeOrEndInAnEllipsisAtAReadableSize) {
         view.setNamedText(Ctl::HandHeading, i, n, "");
         view.setNamedText(Ctl::LaidHeading, i, n, "");
         view.setNamedText(Ctl::ScoreHeading, i, n, "");
+        view.setNamedText(Ctl::SummaryLine, i, n, " เล่น  ได้คะแนน  5  คะแนน และได้   0  K");
     }
     auto label = [&](Ctl c, int i) { return qobject_cast<TableControl*>(frm.control(c, i)); };
     for (int i = 1; i <= 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(label(Ctl::TotalsName, i)->font(), label(Ctl::TotalsName, 1)->font());
+        // The round's results read as one list too, however long one line is.
+        EXPECT_EQ(label(Ctl::SummaryLine, i)->font(), label(Ctl::SummaryLine, 2)->font());
         EXPECT_EQ(label(Ctl::TotalsName, i)->text().endsWith(testing::kEllipsis), i == 2);
         for (Ctl c : {Ctl::HandHeading, Ctl::LaidHeading}) {
             EXPECT_NEAR(testing::Baseline(label(c, i)),
