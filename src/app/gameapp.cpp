@@ -10,6 +10,7 @@
 #include "app/frmcredit.h"
 #include "app/frmsplash2.h"
 #include "app/mainfrm.h"
+#include "app/placement.h"
 #include "app/scorebook_window.h"
 #include "app/status_window.h"
 #include "app/twips.h"
@@ -148,7 +149,7 @@ void GameApp::start(const std::string& recordsFolder) {
     MainFrm& frm = table_->frm;
     frm.show();
     frm.timer(TimerId::Blink)->start();
-    const QRect outer = frm.frameGeometry();
+    const QRect outer = FrameRect(&frm);
     Form_Load(game_, Twips(outer.width()), Twips(outer.height()));
 }
 

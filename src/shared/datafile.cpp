@@ -60,13 +60,6 @@ class FolderLock {
     bool busy_ = false;
 };
 
-// The user keeps a file as it is by taking the owner's write permission away; the game honours
-// that also when it runs as root, which the system would let write anyway.
-bool OwnerMayWrite(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & S_IWUSR) != 0;
-}
-
 bool IsRegularFile(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -117,6 +110,11 @@ SaveResult Save(const std::string& path, std::optional<std::size_t> readBound,
 }
 
 } // namespace
+
+bool OwnerMayWrite(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & S_IWUSR) != 0;
+}
 
 std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t maxBytes) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);

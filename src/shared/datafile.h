@@ -19,6 +19,11 @@ inline constexpr const char* kRefusedSuffix = ".bad";
 // The byte-order mark an editor may put before the first line.
 inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// The user keeps a file as it is by taking the owner's write permission away: false for a
+// regular file whose mode gives its owner no write permission, whoever runs the game (root
+// could write it anyway); true otherwise.
+bool OwnerMayWrite(const std::string& path);
+
 // The bytes of `path` when it is a regular file of at most `maxBytes`; nothing otherwise. Opened
 // without blocking and checked on the open file, so a pipe, a device, a folder or a link to
 // one named like the file never hangs the game nor feeds it endless bytes.

@@ -61,11 +61,8 @@ void KeepRefusedList(const std::string& path) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) return; // there is no list at all
     // A list the user made read-only is left as it is (and is never saved over).
-    struct stat target {};
-    if (::stat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode) &&
-        (target.st_mode & S_IWUSR) == 0)
-        return;
-    ::rename(path.c_str(), (path + kRefusedListSuffix).c_str());
+    if (!OwnerMayWrite(path)) return;
+    ::rename(path.c_str(), (path + kRefusedSuffix).c_str());
 }
 
 // A path and a name as the list saves them.

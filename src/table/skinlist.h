@@ -15,9 +15,6 @@ namespace korvanta {
 
 // The list's file name inside the user's data folder.
 inline constexpr const char* kSkinListFile = "SkinFileName.txt";
-// A list that cannot be read is moved aside under its name and this ending before the built-in
-// list replaces it.
-inline constexpr const char* kRefusedListSuffix = kRefusedSuffix;
 // A list larger than this is not a list we wrote: the built-in skins apply.
 constexpr std::size_t kMaxSkinListBytes = 64 * 1024;
 // The longest path the system opens (its PATH_MAX less the closing NUL); a longer one is not
@@ -60,7 +57,7 @@ std::optional<SkinListData> ParseSkinList(std::string_view bytes);
 
 // Reads the list from dataFolder when it is a regular file of at most 64 KiB; otherwise the
 // built-in skins of the program's folder apply (also without a data folder, an empty name), and
-// whatever bears the list's name is moved aside (kRefusedListSuffix), unless it is a file its
+// whatever bears the list's name is moved aside (kRefusedSuffix), unless it is a file its
 // owner may not write, which stays as it is. Then builds the skin menu and applies the skin.
 void LoadSkinList(Game& g, const std::string& dataFolder);
 

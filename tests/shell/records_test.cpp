@@ -43,13 +43,18 @@ class RecordsTest : public ::testing::Test {
         std::ifstream in(ScoreFilePath(folder), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
+    // The game just won, as the records take it.
+    static void SetWon(Game& game, const std::string& name, Baht money, Baht seconds,
+                       const std::string& clock) {
+        game.PlayerName = name;
+        game.PlayerMoney = money;
+        game.GameSeconds = seconds;
+        game.GameTimeText = clock;
+    }
     // A won game entered into the records read from the folder.
     void Win(const std::string& name, Baht money, Baht seconds, const std::string& clock) {
         ReadScoreData(g, folder);
-        g.PlayerName = name;
-        g.PlayerMoney = money;
-        g.GameSeconds = seconds;
-        g.GameTimeText = clock;
+        SetWon(g, name, money, seconds, clock);
         UpdateRecords(g, folder);
     }
 };
@@ -261,10 +266,7 @@ TEST_F(RecordsTest, AFileItsOwnerMayNotWriteIsLeftAsItIs) {
         WriteFile(theirs);
         fs::permissions(ScoreFilePath(folder), mode);
         Game game;
-        game.PlayerName = "Mali";
-        game.PlayerMoney = 25000;
-        game.GameSeconds = 50;
-        game.GameTimeText = " 0:00:50";
+        SetWon(game, "Mali", 25000, 50, " 0:00:50");
         EXPECT_EQ(UpdateRecords(game, folder), SaveResult::NotSaved);
         EXPECT_TRUE(game.PendingRecords.empty());
         EXPECT_EQ(game.ScoreData[4], "Mali");
@@ -284,10 +286,7 @@ TEST_F(RecordsTest, TwoGamesOnOneFolderKeepEachOthersRecords) {
     ReadScoreData(second, folder);
     const auto won = [this](Game& game, const char* name, Baht money, Baht seconds,
                             const char* clock) {
-        game.PlayerName = name;
-        game.PlayerMoney = money;
-        game.GameSeconds = seconds;
-        game.GameTimeText = clock;
+        SetWon(game, name, money, seconds, clock);
         EXPECT_EQ(UpdateRecords(game, folder), SaveResult::Saved);
     };
     won(first, "Ann", 500, 100, " 0:01:40");
@@ -317,10 +316,7 @@ TEST_F(RecordsTest, AWonGameKeptFromTheFileWaitsAndIsEnteredOnceAtTheNextSave) {
     WriteFile(Lines({"Ann", "-", "-", "Ann", "-", "-", " 500", " 0", " 0", " 0:01:40", "", "",
                      " 100", "", ""}));
     ReadScoreData(g, folder);
-    g.PlayerName = "Mali";
-    g.PlayerMoney = 700;
-    g.GameSeconds = 50;
-    g.GameTimeText = " 0:00:50";
+    SetWon(g, "Mali", 700, 50, " 0:00:50");
     {
         testing::HeldFolderLock other(folder);
         ASSERT_TRUE(other.held());
@@ -337,10 +333,7 @@ TEST_F(RecordsTest, AWonGameKeptFromTheFileWaitsAndIsEnteredOnceAtTheNextSave) {
         EXPECT_EQ(hall.Times[1], " 0:00:50");
     }
     // The next won game saves both.
-    g.PlayerName = "Nok";
-    g.PlayerMoney = 550;
-    g.GameSeconds = 5000;
-    g.GameTimeText = " 1:23:20";
+    SetWon(g, "Nok", 550, 5000, " 1:23:20");
     EXPECT_EQ(UpdateRecords(g, folder), SaveResult::Saved);
     EXPECT_TRUE(g.PendingRecords.empty());
     const std::string saved =
@@ -365,10 +358,7 @@ TEST_F(RecordsTest, AWonGameStillWaitingIsSavedWhenLeaving) {
     g.SkinFiles[1] = "Nothing";
     g.SkinNames[1] = "None";
     g.CurrentSkin = 1;
-    g.PlayerName = "Mali";
-    g.PlayerMoney = 700;
-    g.GameSeconds = 50;
-    g.GameTimeText = " 0:00:50";
+    SetWon(g, "Mali", 700, 50, " 0:00:50");
     {
         testing::HeldFolderLock other(folder);
         EXPECT_EQ(UpdateRecords(g, folder), SaveResult::LockBusy);

@@ -68,7 +68,7 @@ class SkinList : public ::testing::Test {
         return s.str();
     }
     bool listExists() const { return fs::exists(fs::symlink_status(listPath())); }
-    fs::path badPath() const { return listPath().string() + kRefusedListSuffix; }
+    fs::path badPath() const { return listPath().string() + kRefusedSuffix; }
     static std::string bytesOf(const fs::path& p) {
         std::ifstream in(p, std::ios::binary);
         std::ostringstream s;
