@@ -2,7 +2,7 @@
 // The card pictures drawn from the SVG deck, as the build draws them.
 #include <QString>
 
-#include "app/cardart.h"
+#include "cardart/cardart.h"
 
 namespace korvanta {
 

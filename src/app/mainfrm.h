@@ -8,7 +8,7 @@
 #include <map>
 #include <utility>
 
-#include "app/cardart.h"
+#include "cardart/cardart.h"
 #include "app/colours.h"
 #include "app/controls.h"
 #include "shared/seam.h"

@@ -1,4 +1,4 @@
-#include "app/cardart.h"
+#include "cardart/cardart.h"
 
 #include <QFileInfo>
 #include <QFont>
