@@ -76,6 +76,8 @@ void NewGame(Game& g) {
     open.Stakes = {SignedText(g.PointValue), SignedText(g.FoolValue), SignedText(g.KValue),
                    SignedText(g.EndScore)};
     ShowOpeningScreen(g);
+    // An exit confirmed while the opening screen stood deals no round.
+    if (g.Leaving) return;
 
     g.view().setText(Ctl::MoneyText, 0, SignedText(g.PlayerMoney));
     ResetGameRecords(g);

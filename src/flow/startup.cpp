@@ -20,6 +20,8 @@ void Form_Load(Game& g, int outerWidth, int outerHeight) {
     // The skins of the last run (or the built-in ones) before anything is asked.
     LoadSkinList(g, g.DataFolder);
     AskPlayerName(g);
+    // The table window may be closed while the name is asked: the start ends there.
+    if (g.Leaving) return;
     g.ShowRunLayOffs = false;
     g.ShowSetLayOffs = false;
     FillChatLines(g);

@@ -286,6 +286,8 @@ void Timer1_Timer(Game& g) {
 
     g.view().setTimer(TimerId::Turn, false);
     g.view().doEvents();
+    // Leaving was confirmed among those events: no turn is played on the way out.
+    if (g.Leaving) return;
 
     g.DarkKnockReady = false;
     g.TookFromPile = false;

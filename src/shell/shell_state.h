@@ -30,6 +30,10 @@ struct ShellState {
     // The first key of the hidden sequence was the last key pressed on the table window.
     bool ArmKeySeen = false;
 
+    // The user confirmed leaving: the program is ending, and nothing the start-up or a turn
+    // still had to do (a game to start, a round to deal, a turn to play) runs any more.
+    bool Leaving = false;
+
     // The statistics screen's table as the game last wrote it, and the user's money left as
     // the number its money cell shows ("Continue" hands it back as PlayerMoney).
     StatisticsScreen Splash2;

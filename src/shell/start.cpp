@@ -43,11 +43,13 @@ void Main(Game& g, const std::string& recordsFolder) {
 }
 
 bool Form_QueryUnload(Game& g) {
-    return !ConfirmExit(g, " กดปุ่ม OK เพื่อจบโปรแกรม  กดปุ่ม Cancle เพื่อยกเลิก ");
+    g.Leaving = ConfirmExit(g, " กดปุ่ม OK เพื่อจบโปรแกรม  กดปุ่ม Cancle เพื่อยกเลิก ");
+    return !g.Leaving;
 }
 
 bool ExitItem_Click(Game& g) {
-    return ConfirmExit(g, " กดปุ่ม OK เพื่อจบโปรแกรม กดปุ่ม Cancle เพื่อยกเลิก ");
+    g.Leaving = ConfirmExit(g, " กดปุ่ม OK เพื่อจบโปรแกรม กดปุ่ม Cancle เพื่อยกเลิก ");
+    return g.Leaving;
 }
 
 } // namespace korvanta

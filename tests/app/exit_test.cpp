@@ -131,6 +131,13 @@ TEST_F(ExitTest, AnExitConfirmedWhileTheStartAsksTheNameEndsTheRun) {
     ASSERT_FALSE(screens.messages.empty());
     EXPECT_EQ(screens.messages[0].text, " กดปุ่ม OK เพื่อจบโปรแกรม  กดปุ่ม Cancle เพื่อยกเลิก ");
     EXPECT_TRUE(fs::is_regular_file(folder + "/korvanta/SkinFileName.txt"));
+    // The start stopped at the exit: the intro's opening screen only, no game begun, no deal.
+    EXPECT_EQ(screens.openings.size(), 1u);
+    EXPECT_EQ(app.game().CurRound, 0);
+    EXPECT_EQ(app.game().Players[kUser].HandCount, 0);
+    EXPECT_EQ(app.game().Players[kTable].HandCount, 0);
+    EXPECT_FALSE(app.window().timer(TimerId::Turn)->isActive());
+    EXPECT_FALSE(app.window().timer(TimerId::Clock)->isActive());
     EXPECT_TRUE(AModalBoxStillWaits());
 }
 

@@ -473,6 +473,31 @@ TEST(TurnLoop, ATickNeverStartsInsideAnother) {
     EXPECT_FALSE(g.TurnRunning);
 }
 
+// The user confirms leaving among the events the tick lets run first: the tick plays no turn
+// on the way out, and a new game begun then deals nothing.
+TEST(TurnLoop, NothingIsPlayedOrDealtOnceLeavingIsConfirmed) {
+    struct LeavingView : RecordingView {
+        Game* game = nullptr;
+        void doEvents() override { game->Leaving = true; }
+    };
+    Game g;
+    LeavingView view;
+    view.game = &g;
+    g.setView(view);
+    FillChatLines(g);
+    g.CurrentPlayer = 3;
+    Timer1_Timer(g);
+    EXPECT_EQ(g.CurrentPlayer, 3);
+    EXPECT_TRUE(view.statusLines.empty());
+    EXPECT_FALSE(view.timers[TimerId::Turn]);
+
+    NewGame(g);
+    EXPECT_EQ(g.Players[kTable].HandCount, 0);
+    EXPECT_EQ(g.Players[kUser].HandCount, 0);
+    EXPECT_FALSE(view.timers[TimerId::Turn]);
+    EXPECT_FALSE(view.timers[TimerId::Clock]);
+}
+
 TEST(TurnLoop, RemarkColumnsComeUpAsNearestOfFiveDraws) {
     // Columns 0 and 5 are half as likely: u below 0.1 gives 0, from 0.9 gives 5.
     const double draws[] = {0.05, 0.1, 0.29, 0.31, 0.89, 0.91};
