@@ -35,7 +35,8 @@ test)
         timeout 600 ./tests/model_tests --gtest_brief=1
         QT_QPA_PLATFORM=offscreen timeout 600 ./tests/app_tests --gtest_brief=1
         timeout 300 xvfb-run -a -s '-screen 0 1280x1024x24' \
-            bash "$here/tools/with-openbox.sh" env QT_QPA_PLATFORM=xcb \
+            bash "$here/tools/with-openbox.sh" \
+            env QT_QPA_PLATFORM=xcb KORVANTA_WINDOW_MANAGER_TESTS=required \
             ./tests/app_tests --gtest_filter='UnderAWindowManager.*' --gtest_brief=1
     }
     cd "$build"

@@ -29,7 +29,8 @@ namespace {
 
 // The windows' places under a real window manager, which draws a frame around each window only
 // once it is shown and places windows by their frames. They run on an X display with a window
-// manager (tools/setup.sh test runs them under Xvfb with openbox) and are skipped elsewhere.
+// manager (tools/setup.sh test runs them under Xvfb with openbox) and are skipped elsewhere,
+// except where KORVANTA_WINDOW_MANAGER_TESTS=required asks for them: there they fail.
 
 // Long enough for a slow window manager, short enough that a wrong place fails soon.
 constexpr int kWaitMs = 5000;
@@ -72,8 +73,13 @@ std::string Where(const QWidget* w) {
 class UnderAWindowManager : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (QGuiApplication::platformName() != QStringLiteral("xcb"))
-            GTEST_SKIP() << "needs an X display with a window manager";
+        if (QGuiApplication::platformName() == QStringLiteral("xcb")) return;
+        // The run made to check these places fails rather than pass with all of them skipped.
+        if (const char* required = std::getenv("KORVANTA_WINDOW_MANAGER_TESTS");
+            required != nullptr && std::string(required) == "required")
+            FAIL() << "needs an X display with a window manager, and the platform is "
+                   << QGuiApplication::platformName().toStdString();
+        GTEST_SKIP() << "needs an X display with a window manager";
     }
     void TearDown() override {
         for (QWidget* w :
