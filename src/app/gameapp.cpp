@@ -152,6 +152,14 @@ void GameApp::start(const std::string& recordsFolder) {
     frm.timer(TimerId::Blink)->start();
     const QRect outer = FrameRect(&frm);
     Form_Load(game_, Twips(outer.width()), Twips(outer.height()));
+    // The flights bounce within the window's outer size, and a window manager frames the window
+    // only some moments after it was shown: the bounds take the frame once it is there. No card
+    // flies before the load has returned (turns run from the event loop).
+    WhenFramed(&frm, [this, &frm] {
+        const QRect framed = FrameRect(&frm);
+        game_.AnimMaxX = Twips(framed.width());
+        game_.AnimMaxY = Twips(framed.height());
+    });
 }
 
 int GameApp::run(const std::string& recordsFolder) {

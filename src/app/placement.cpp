@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace korvanta {
 namespace {
@@ -83,6 +84,29 @@ class Placer : public QObject {
     bool shown_ = false;
 };
 
+// Runs its call once, when its window's frame is first seen, then goes.
+class FrameWatch : public QObject {
+  public:
+    FrameWatch(QWidget* w, std::function<void()> framed)
+        : QObject(w), window_(w), framed_(std::move(framed)) {
+        w->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == window_ && Shows(e->type()) && !FrameMargins(window_).isNull()) {
+            window_->removeEventFilter(this);
+            framed_();
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    QWidget* window_;
+    std::function<void()> framed_;
+};
+
 } // namespace
 
 QMargins FrameMargins(const QWidget* w) {
@@ -103,6 +127,13 @@ QMargins ExpectedFrame(const QWidget* w) {
 
 void PlaceWindow(QWidget* w, Placement where) {
     new Placer(w, std::move(where));
+}
+
+void WhenFramed(QWidget* w, std::function<void()> framed) {
+    if (!FrameMargins(w).isNull())
+        framed();
+    else
+        new FrameWatch(w, std::move(framed));
 }
 
 void CentreOnScreen(QWidget* w) {

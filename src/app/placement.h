@@ -30,6 +30,10 @@ QMargins ExpectedFrame(const QWidget* w);
 // drawn its frame and the frame differs from the one expected. Later showings keep its place.
 void PlaceWindow(QWidget* w, Placement where);
 
+// Runs `framed` once the window manager has drawn the window's frame: at once when it has, else
+// at the first event that shows it. Never on a platform that draws no frame.
+void WhenFramed(QWidget* w, std::function<void()> framed);
+
 // The window, frame included, centred in the primary screen's free area; left where it stands
 // when there is no screen.
 void CentreOnScreen(QWidget* w);

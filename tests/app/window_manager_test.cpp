@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -19,10 +20,13 @@
 #include "app/frmsplash1.h"
 #include "app/frmsplash2.h"
 #include "app/frmsplash3.h"
+#include "app/gameapp.h"
 #include "app/hlpfrm.h"
 #include "app/mainfrm.h"
 #include "app/placement.h"
 #include "app/scorefrm.h"
+#include "app/twips.h"
+#include "support/fake_seam.h"
 
 namespace korvanta {
 namespace {
@@ -158,6 +162,35 @@ TEST_F(UnderAWindowManager, TheScreensStandCentred) {
         EXPECT_TRUE(WaitUntil([&] { return CentredOnScreen(w.get()); }))
             << name << ": " << Where(w.get());
     }
+}
+
+// The card flights bounce within the table window's outer size: once the window manager has
+// framed the started window, the bounds are its frame's, not its client area's.
+TEST_F(UnderAWindowManager, TheCardFlightsBounceWithinTheFramedTableWindow) {
+    namespace fs = std::filesystem;
+    std::string folder = (fs::temp_directory_path() / "korvanta-framed-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    {
+        GameApp app(QCoreApplication::applicationDirPath());
+        testing::ScriptedScreens screens;
+        testing::NoPause pause;
+        app.game().setScreens(screens);
+        app.game().setPause(pause);
+        app.start(folder + "/korvanta");
+        MainFrm& table = app.window();
+        ASSERT_TRUE(WaitUntil([&] { return Framed(&table); })) << Where(&table);
+        EXPECT_TRUE(WaitUntil([&] {
+            const QRect outer = FrameRect(&table);
+            return app.game().AnimMaxX == Twips(outer.width()) &&
+                   app.game().AnimMaxY == Twips(outer.height());
+        })) << "bounds "
+            << app.game().AnimMaxX << " x " << app.game().AnimMaxY
+            << " twips; table: " << Where(&table);
+        EXPECT_GT(app.game().AnimMaxY, Twips(table.height()));
+        for (TimerId id : {TimerId::Turn, TimerId::Clock, TimerId::Flight, TimerId::Blink})
+            table.timer(id)->stop();
+    }
+    fs::remove_all(folder);
 }
 
 } // namespace
