@@ -219,6 +219,26 @@ TEST(RightToLeftNames, ShowInTheHallOfFameAndOnTheStatisticsScreen) {
     EXPECT_TRUE(stats.name(4)->text().contains(testing::kEllipsis));
 }
 
+// Hebrew and Arabic names are drawn in letters, not boxes: the Thai faces have none of them,
+// and a face installed with the game stands in.
+TEST(RightToLeftNames, AreDrawnInLetters) {
+    const QString names = U("שלום محمد علي");
+    for (const QFont& font : {SansFont(8.25), SansFont(8.25, true), SansFont(9.75)}) {
+        QTextLayout layout(names, font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        int glyphs = 0;
+        for (const QGlyphRun& run : line.glyphRuns()) {
+            for (const quint32 glyph : run.glyphIndexes()) {
+                EXPECT_NE(glyph, 0u) << run.rawFont().familyName().toStdString();
+                ++glyphs;
+            }
+        }
+        EXPECT_GE(glyphs, 10);
+    }
+}
+
 // A name's own direction marks end with the name: one that closes more isolates than it opens,
 // or opens one and leaves it open, or turns the text after it around, does not reach the words
 // after it.
