@@ -7,7 +7,7 @@ build=${KORVANTA_BUILD:-$here/build}
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev
           libbenchmark-dev kdegames-card-data-kf5 fonts-tlwg-loma fonts-tlwg-kinnari
-          fonts-tlwg-umpush libgl-dev xvfb xauth openbox x11-utils)
+          fonts-tlwg-umpush fonts-dejavu-core libgl-dev xvfb xauth openbox x11-utils)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -34,7 +34,8 @@ class TableControl : public QLabel {
     // Sizes the control (and the cut of its font) to its text again, after its look changed.
     void refit();
     // The text; its first `nameLength` characters are a name the user typed, the only part that
-    // may be cut short to fit. text() is what shows, caption() the whole text.
+    // may be cut short to fit. text() is what shows (with isolate marks around a name that
+    // needs them), caption() the whole text as given.
     void setCaption(const QString& text, int nameLength = 0);
     QString caption();
     // A control of fixed size draws a text too wide for it in a narrower or smaller cut of its

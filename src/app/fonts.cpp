@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cmath>
 
@@ -60,24 +61,103 @@ std::vector<QFont> Cuts(const QFont& design) {
     return cuts;
 }
 
-// `text` in `font` within `room`: whole, or with its name cut short at a letter's end (a Thai
-// letter keeps its marks) and "…" after it, so that the rest shows whole.
-Fitted Shorten(const QFont& font, const FitText& t, int room) {
-    if (FitsIn(font, t.text, room)) return {font, t.text, true};
-    const int length = std::clamp(t.nameLength, 0, static_cast<int>(t.text.size()));
-    if (length == 0) return {font, t.text, false};
-    const QFontMetrics fm(font);
-    const QString name = t.text.left(length), rest = t.text.mid(length);
-    const QString ellipsis(QChar(0x2026));
-    // Shaping can make the joined text a little wider than its parts: give the name less room
-    // until the whole fits.
-    for (int nameRoom = room - fm.horizontalAdvance(rest); nameRoom > 0; nameRoom -= 2) {
-        QString cut = fm.elidedText(name, Qt::ElideRight, nameRoom);
-        if (!cut.endsWith(ellipsis)) cut = ellipsis; // no letter of the name fits
-        if (FitsIn(font, cut + rest, room)) return {font, cut + rest, true};
-        if (cut == ellipsis) break;
+const QChar kEllipsis(0x2026);
+const QChar kFirstStrongIsolate(0x2068), kPopDirectionalIsolate(0x2069);
+
+// A name that could turn its line around or carry the text after it along: a right-to-left
+// letter, an Arabic digit, or a direction mark of its own.
+bool TurnsLine(const QString& name) {
+    for (const char32_t c : name.toUcs4()) {
+        switch (QChar::direction(c)) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+        case QChar::DirLRE:
+        case QChar::DirLRO:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirPDF:
+        case QChar::DirLRI:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+        case QChar::DirPDI:
+            return true;
+        default:
+            break;
+        }
     }
-    return {font, ellipsis + rest, false};
+    return false;
+}
+
+// The name in an isolate of its own, which takes its direction from its first strong letter:
+// the line keeps the direction of its own words. An isolate the name closes that it did not
+// open is left out and one it leaves open is closed, so the isolate ends where the name does.
+QString Isolated(const QString& name) {
+    QString drawn(kFirstStrongIsolate);
+    int open = 0;
+    for (const QChar c : name) {
+        const QChar::Direction d = c.direction();
+        if (d == QChar::DirLRI || d == QChar::DirRLI || d == QChar::DirFSI) {
+            ++open;
+        } else if (d == QChar::DirPDI) {
+            if (open == 0) continue;
+            --open;
+        }
+        drawn += c;
+    }
+    return drawn + QString(open + 1, kPopDirectionalIsolate);
+}
+
+// Where a name may be cut: after each character as a reader sees it (a Thai letter with its
+// marks and SARA AM, an emoji with its modifiers), the whole name excluded.
+std::vector<int> LetterEnds(const QString& name) {
+    std::vector<int> at;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, name);
+    for (qsizetype p = finder.toNextBoundary(); p > 0 && p < name.size();
+         p = finder.toNextBoundary())
+        at.push_back(static_cast<int>(p));
+    return at;
+}
+
+} // namespace
+
+QString AsDrawn(const QString& name, const QString& rest) {
+    return (TurnsLine(name) ? Isolated(name) : name) + rest;
+}
+
+namespace {
+
+int NameLength(const FitText& t) {
+    return std::clamp(t.nameLength, 0, static_cast<int>(t.text.size()));
+}
+
+// The whole text as drawn.
+QString Whole(const FitText& t) {
+    return AsDrawn(t.text.left(NameLength(t)), t.text.mid(NameLength(t)));
+}
+
+// `t` in `font` within `room`: whole, or with its name cut short after the longest start that
+// fits with "…" and the rest, so that the rest shows whole. Widths are measured on the joined
+// text as drawn: kerning and shaping across the seam make it differ from its parts.
+Fitted Shorten(const QFont& font, const FitText& t, int room) {
+    const int length = NameLength(t);
+    const QString name = t.text.left(length), rest = t.text.mid(length);
+    const QString whole = Whole(t);
+    if (FitsIn(font, whole, room)) return {font, whole, true};
+    if (length == 0) return {font, whole, false};
+    auto shortened = [&](int cut) { return AsDrawn(name.left(cut) + kEllipsis, rest); };
+    const std::vector<int> ends = LetterEnds(name);
+    // A start wider than the room alone never fits; a start or two beyond the first such one
+    // is tried all the same, as shaping may draw a longer start no wider.
+    std::size_t tried = 0;
+    for (int beyond = 0; tried < ends.size() && beyond < 3; ++tried)
+        if (!FitsIn(font, AsDrawn(name.left(ends[tried]), QString()), room)) ++beyond;
+    for (std::size_t i = tried; i-- > 0;) {
+        const QString shown = shortened(ends[i]);
+        if (FitsIn(font, shown, room)) return {font, shown, true};
+    }
+    const QString bare = AsDrawn(QString(kEllipsis), rest);
+    return {font, bare, FitsIn(font, bare, room)};
 }
 
 // Lowers the label's text by `inset` pixels inside its frame (a frame's width lies in the
@@ -104,6 +184,9 @@ void Show(QLabel* label, const QFont& design, Qt::Alignment align, const Fitted&
     // Measured as designed: a label with a frame and a top alignment left by an earlier fit
     // would count an indent into its height.
     label->setAlignment(align);
+    // Drawn as it was measured, character for character: a name that looks like markup is a
+    // name.
+    label->setTextFormat(Qt::PlainText);
     label->setText(fit.shown);
     if (maxWidth > 0) {
         const QPoint at = label->pos();
@@ -140,11 +223,11 @@ std::vector<Fitted> FitTexts(const QFont& design, const std::vector<FitText>& te
     const std::vector<QFont> cuts = Cuts(design);
     for (const QFont& cut : cuts) {
         const bool all = std::all_of(texts.begin(), texts.end(),
-                                     [&](const FitText& t) { return FitsIn(cut, t.text, free); });
+                                     [&](const FitText& t) { return FitsIn(cut, Whole(t), free); });
         if (!all) continue;
         std::vector<Fitted> fits;
         for (const FitText& t : texts)
-            fits.push_back({cut, t.text, true});
+            fits.push_back({cut, Whole(t), true});
         return fits;
     }
     std::vector<Fitted> fits;

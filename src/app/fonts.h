@@ -24,8 +24,11 @@ constexpr int kSmallestPixels = 10;
 constexpr int kNarrowestStretch = 80; // per cent of the design's width
 
 // A text to fit. Its first `nameLength` characters are a name the user typed: when the text
-// does not fit even in the smallest cut, the name alone is cut short with "…", so the rest
-// (numbers, money, times, K, the game's own words) still shows whole.
+// does not fit even in the smallest cut, the name alone is cut short with "…" after its longest
+// start that fits (never inside a character as a reader sees it), so the rest (numbers, money,
+// times, K, the game's own words) still shows whole. A name that could turn the line around (a
+// right-to-left letter, a direction mark) is drawn between isolate marks, U+2068 … U+2069: the
+// line keeps its order and direction, and the name's "…" stands at the name's end.
 struct FitText {
     QString text;
     int nameLength = 0;
@@ -37,8 +40,11 @@ inline FitText NameText(const QString& text) {
     return {text, static_cast<int>(text.size())};
 }
 
-// How a text is drawn: the cut of the design's font and the text as shown ("…" at the end of a
-// name cut short).
+// A name (whole, or its start and "…") and the text after it as they are drawn and measured.
+QString AsDrawn(const QString& name, const QString& rest);
+
+// How a text is drawn: the cut of the design's font and the text as shown and measured ("…" at
+// the end of a name cut short, the isolate marks around a name that needs them).
 struct Fitted {
     QFont font;
     QString shown;

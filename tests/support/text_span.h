@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 
 namespace korvanta::testing {
@@ -48,13 +49,33 @@ inline QStringList LongNames() {
             QStringLiteral("Maximilian-Alexander Bartholomew Featherstonehaugh-Wolfeschl")};
 }
 
-// `shown` is `full` with its name (the first `nameLength` characters) whole, or cut short with
-// "…" between two letters (never between a Thai letter and its marks), the rest kept whole.
-inline bool ShortenedFrom(const QString& shown, const QString& full, int nameLength) {
+// The isolate marks that the windows draw around a name which could turn its line around.
+inline const QChar kFirstStrongIsolate(0x2068), kPopDirectionalIsolate(0x2069);
+
+// `shown` without the isolate marks the windows drew around its name (the test names have none
+// of their own).
+inline QString Unisolated(QString shown) {
+    shown.remove(kFirstStrongIsolate);
+    shown.remove(kPopDirectionalIsolate);
+    return shown;
+}
+
+// `at` lies between two characters as a reader sees them (never between a Thai letter and its
+// marks or SARA AM, never inside an emoji).
+inline bool AtLetterEnd(const QString& text, int at) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    finder.setPosition(at);
+    return finder.isAtBoundary();
+}
+
+// `drawn` is `full` with its name (the first `nameLength` characters) whole, or cut short with
+// "…" at a letter's end, the rest kept whole; isolate marks around the name aside.
+inline bool ShortenedFrom(const QString& drawn, const QString& full, int nameLength) {
+    const QString shown = Unisolated(drawn);
     if (shown == full) return true;
     const int at = static_cast<int>(shown.indexOf(kEllipsis));
     if (at < 0 || at >= nameLength) return false;
-    if (shown.left(at) != full.left(at) || full.at(at).isMark()) return false;
+    if (shown.left(at) != full.left(at) || !AtLetterEnd(full, at)) return false;
     return shown.mid(at + 1) == full.mid(nameLength);
 }
 
