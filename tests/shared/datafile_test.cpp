@@ -169,10 +169,16 @@ TEST_F(DataFile, ASavedFileKeepsThePermissionsOfTheOneItReplaces) {
     ASSERT_EQ(ReplaceFile(path, "b"), SaveResult::Saved);
     EXPECT_EQ(ModeOf(path), 0640u);
 
-    // Exactly the mode the user gave: nothing is added to it.
-    ::chmod(path.c_str(), 0200);
-    ASSERT_EQ(ReplaceFile(path, "c"), SaveResult::Saved);
-    EXPECT_EQ(ModeOf(path), 0200u);
+    // The other bits as the user gave them, but the game can always read back what it wrote.
+    for (const auto& [before, after] : {std::pair<mode_t, mode_t>{0200u, 0600u},
+                                        {0204u, 0604u},
+                                        {0270u, 0670u},
+                                        {0607u, 0607u}}) {
+        SCOPED_TRACE(before);
+        ::chmod(path.c_str(), before);
+        ASSERT_EQ(ReplaceFile(path, "c"), SaveResult::Saved);
+        EXPECT_EQ(ModeOf(path), after);
+    }
 
     fs::remove(path);
     ::umask(077);
@@ -188,14 +194,14 @@ TEST_F(DataFile, AFileItsOwnerMayNotWriteIsLeftAsItIs) {
         SCOPED_TRACE(mode);
         Write(path, "mine\r\n");
         ::chmod(path.c_str(), mode);
-        EXPECT_EQ(ReplaceFile(path, "new\r\n"), SaveResult::NotSaved);
+        EXPECT_EQ(ReplaceFile(path, "new\r\n"), SaveResult::ReadOnly);
         bool asked = false;
         EXPECT_EQ(UpdateFile(path, 100,
                              [&asked](const std::optional<std::string>&) {
                                  asked = true;
                                  return FileUpdate{};
                              }),
-                  SaveResult::NotSaved);
+                  SaveResult::ReadOnly);
         EXPECT_FALSE(asked);
         EXPECT_EQ(ModeOf(path), mode);
         ::chmod(path.c_str(), 0600);
@@ -274,12 +280,14 @@ TEST_F(DataFile, ARegularFileThatIsRefusedIsMovedAsideBeforeTheSave) {
 }
 
 // A save counts only when the file and its folder reached the disk. No file system here fails
-// a sync on demand, so a failing call takes fsync's place.
+// a sync on demand, so a failing call takes fsync's place. A file renamed in whose folder's sync
+// failed is in place all the same: it tells so, for what it holds must not be saved twice.
 TEST_F(DataFile, ASaveWhoseSyncFailsIsNotReportedSaved) {
     struct SyncCase {
         const char* what;
         SyncCall call;
         std::string left; // the file after the save
+        SaveResult result;
     };
     const SyncCase cases[] = {
         {"the file's sync fails",
@@ -287,19 +295,19 @@ TEST_F(DataFile, ASaveWhoseSyncFailsIsNotReportedSaved) {
              struct stat st {};
              return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? -1 : ::fsync(fd);
          },
-         "old"},
+         "old", SaveResult::NotSaved},
         {"the folder's sync fails",
          [](int fd) {
              struct stat st {};
              return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) ? -1 : ::fsync(fd);
          },
-         "new"},
+         "new", SaveResult::Unsynced},
     };
     for (const SyncCase& c : cases) {
         SCOPED_TRACE(c.what);
         Write(path, "old");
         SetSyncCall(c.call);
-        EXPECT_EQ(ReplaceFile(path, "new"), SaveResult::NotSaved);
+        EXPECT_EQ(ReplaceFile(path, "new"), c.result);
         SetSyncCall(nullptr);
         EXPECT_EQ(Bytes(path), c.left);
         EXPECT_EQ(Entries(), std::vector<std::string>{"data.txt"});

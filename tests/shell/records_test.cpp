@@ -17,6 +17,7 @@
 #include "shell/start.h"
 #include "support/fake_seam.h"
 #include "support/held_lock.h"
+#include "support/ordinary_user.h"
 
 namespace korvanta {
 namespace {
@@ -228,29 +229,38 @@ TEST_F(RecordsTest, AnythingButASmallRegularFileReadsAsNoRecordsFile) {
             EXPECT_TRUE(fs::is_directory(file));
             EXPECT_TRUE(fs::exists(file / "inside"));
         }
+        // A won game that no file took goes on waiting for the next save.
+        EXPECT_EQ(g.PendingRecords.size(), c.replacedBySave ? 0u : 1u);
+        g.PendingRecords.clear();
         fs::remove_all(file);
         EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 0);
     }
 }
 
-// A file the owner may write but not read: nothing to read, and kept beside when the next won
-// game is saved, keeping its mode.
-TEST_F(RecordsTest, AFileThatCannotBeReadReadsAsNoRecordsFileAndIsKeptBeside) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may read anything";
-    const std::string theirs = Lines({"Ann", "Bo", "Cy", "Ann", "Bo", "Cy", " 900", " 500", " 100",
-                                      "", "", "", " 100", " 200", " 300"});
-    WriteFile(theirs);
-    fs::permissions(ScoreFilePath(folder), fs::perms::owner_write);
-    ReadScoreData(g, folder);
-    ExpectNoRecords(g);
-    Win("Mali", 25000, 1234, " 0:20:34");
-    EXPECT_EQ(fs::status(ScoreFilePath(folder)).permissions(), fs::perms::owner_write);
-    fs::permissions(ScoreFilePath(folder), fs::perms::owner_read);
-    EXPECT_EQ(FileBytes().substr(0, 6), "Mali\r\n");
-    const std::string beside = ScoreFilePath(folder) + kRefusedSuffix;
-    fs::permissions(beside, fs::perms::owner_read);
-    std::ifstream in(beside, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), theirs);
+// A file its owner may write but not read (0200) reads as no records file; the next won game
+// keeps it beside, and the file saved in its place is one the game reads back, so the games
+// after it keep what was entered, and the kept file is not replaced by it. Root reads anything:
+// the body runs as an ordinary user.
+TEST_F(RecordsTest, AFileThatCannotBeReadIsKeptBesideAndTheNewFileReadsBack) {
+    testing::RunAsOrdinaryUser({folder}, [this] {
+        Win("Ann", 900, 100, " 0:01:40");
+        const std::string anns = FileBytes();
+        fs::permissions(ScoreFilePath(folder), fs::perms::owner_write, fs::perm_options::replace);
+        Game fresh;
+        ReadScoreData(fresh, folder);
+        ExpectNoRecords(fresh);
+        Win("Bob", 500, 200, " 0:03:20");
+        EXPECT_EQ(fs::status(ScoreFilePath(folder)).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write);
+        Win("Cy", 300, 300, " 0:05:00");
+        EXPECT_EQ(FileBytes(), Lines({"Bob", "Cy", "-", "Bob", "Cy", "-", " 500", " 300", " 0",
+                                      " 0:03:20", " 0:05:00", "", " 200", " 300", " 10000"}));
+        const std::string beside = ScoreFilePath(folder) + kRefusedSuffix;
+        EXPECT_EQ(fs::status(beside).permissions(), fs::perms::owner_write);
+        fs::permissions(beside, fs::perms::owner_read, fs::perm_options::add);
+        std::ifstream in(beside, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), anns);
+    });
 }
 
 // The user keeps the records as they are by taking the owner's write permission away: a won
@@ -267,7 +277,7 @@ TEST_F(RecordsTest, AFileItsOwnerMayNotWriteIsLeftAsItIs) {
         fs::permissions(ScoreFilePath(folder), mode);
         Game game;
         SetWon(game, "Mali", 25000, 50, " 0:00:50");
-        EXPECT_EQ(UpdateRecords(game, folder), SaveResult::NotSaved);
+        EXPECT_EQ(UpdateRecords(game, folder), SaveResult::ReadOnly);
         EXPECT_TRUE(game.PendingRecords.empty());
         EXPECT_EQ(game.ScoreData[4], "Mali");
         EXPECT_EQ(fs::status(ScoreFilePath(folder)).permissions(), mode);
@@ -385,11 +395,8 @@ TEST_F(RecordsTest, ALeadingByteOrderMarkIsDroppedAndAMarkedNameReadsBackWhole) 
 
     const std::string marked = mark + mark + "Ann\r\n" + rest;
     WriteFile(marked);
-    ReadScoreData(g, folder);
-    EXPECT_EQ(g.ScoreData[1], mark + "Ann");
-    ASSERT_TRUE(SaveScoreData(g, folder));
-    EXPECT_EQ(FileBytes(), marked);
     Win("Bo", 0, 20000, ""); // enters neither list
+    EXPECT_EQ(g.ScoreData[1], mark + "Ann");
     EXPECT_EQ(FileBytes(), marked);
     Game back;
     ReadScoreData(back, folder);
@@ -404,7 +411,8 @@ TEST_F(RecordsTest, ALoneCarriageReturnReadsAsItIsSavedSoARoundTripKeepsEveryLin
     EXPECT_EQ(first.ScoreData[1], "Ma li");
     EXPECT_EQ(first.ScoreData[10], " 0:01:40 ");
     EXPECT_EQ(first.ScoreData[15], " 10000");
-    ASSERT_TRUE(SaveScoreData(first, folder));
+    SetWon(first, "Bo", 0, 20000, ""); // enters neither list
+    ASSERT_EQ(UpdateRecords(first, folder), SaveResult::Saved);
     EXPECT_EQ(FileBytes(), Lines({"Ma li", "-", "-", "Ma li", "-", "-", " 900", " 0", " 0",
                                   " 0:01:40 ", "", "", " 100", " 10000", " 10000"}));
     Game second;
@@ -541,11 +549,17 @@ TEST_F(RecordsTest, NamesWithCommasQuotesAndLineBreaksReadBackAsOneLine) {
     EXPECT_EQ(again.ScoreData[14], " 10");
 }
 
+// Without a folder nothing is saved, and the won game waits (harmless: it is shown, and goes in
+// once a save can write).
 TEST_F(RecordsTest, AFolderThatCannotBeWrittenSavesNothing) {
-    g.ScoreData[1] = "a";
-    EXPECT_FALSE(SaveScoreData(g, folder + "/missing"));
-    EXPECT_FALSE(SaveScoreData(g, ""));
-    EXPECT_TRUE(SaveScoreData(g, folder));
+    SetWon(g, "Mali", 700, 50, " 0:00:50");
+    EXPECT_EQ(UpdateRecords(g, folder + "/missing"), SaveResult::NotSaved);
+    EXPECT_EQ(SavePendingRecords(g, ""), SaveResult::NotSaved);
+    EXPECT_EQ(g.PendingRecords.size(), 1u);
+    EXPECT_EQ(SavePendingRecords(g, folder), SaveResult::Saved);
+    EXPECT_TRUE(g.PendingRecords.empty());
+    EXPECT_EQ(FileBytes(), Lines({"Mali", "-", "-", "Mali", "-", "-", " 700", " 0", " 0",
+                                  " 0:00:50", "", "", " 50", " 10000", " 10000"}));
     // Nothing but the records file is left in the folder.
     int files = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder))

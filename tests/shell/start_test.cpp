@@ -14,6 +14,7 @@
 #include "shell/records.h"
 #include "shell/start.h"
 #include "support/fake_seam.h"
+#include "support/ordinary_user.h"
 
 namespace korvanta {
 namespace {
@@ -72,12 +73,15 @@ TEST_F(StartTest, MainSetsTheDefaultsPlaysTheIntroAndMakesTheDataFolder) {
     EXPECT_EQ(line, "keep\r");
 }
 
+// Root may write anywhere: the body runs as an ordinary user.
 TEST_F(StartTest, AFolderThatCannotBeMadeLeavesTheRunWithoutRecords) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
-    fs::permissions(temp, fs::perms::owner_read | fs::perms::owner_exec);
-    Main(g, temp + "/data");
-    EXPECT_EQ(g.DataFolder, "");
-    EXPECT_EQ(screens.openings.size(), 1u);
+    testing::RunAsOrdinaryUser({temp}, [this] {
+        fs::permissions(temp, fs::perms::owner_read | fs::perms::owner_exec);
+        Main(g, temp + "/data");
+        EXPECT_EQ(g.DataFolder, "");
+        EXPECT_EQ(screens.openings.size(), 1u);
+        EXPECT_FALSE(fs::exists(temp + "/data"));
+    });
 }
 
 TEST_F(StartTest, AFileWhereTheFolderShouldBeLeavesTheRunWithoutRecords) {
