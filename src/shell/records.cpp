@@ -1,5 +1,7 @@
 #include "shell/records.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -27,8 +29,8 @@ Baht MoneyOf(const std::string& line, Baht keep) {
     return v ? *v : keep;
 }
 
-// Steps 2, 4 and 5 of the reading, from the bytes of the file (nothing: no file); what the Hall
-// of Fame shows.
+// The 15 lines of the file (nothing: no file) into ScoreData as the reading takes them, the
+// names shown as "-" when empty, and the thresholds; what the Hall of Fame shows.
 HallOfFame TakeLines(Game& g, const std::optional<std::string>& bytes) {
     std::vector<std::string> lines;
     if (bytes) lines = TextLines(WithoutByteOrderMark(*bytes));
@@ -101,6 +103,53 @@ void EnterWonGame(Game& g, const HallRow& won) {
     }
 }
 
+// A wait file: a first line naming it, the number of games, four lines a game (name, money,
+// seconds, clock text) and a last line, so that a file cut short never reads as a whole one.
+constexpr const char* kWaitHeader = "Korvanta won games waiting";
+constexpr const char* kWaitEnd = "end";
+
+std::string WaitText(const std::vector<HallRow>& games) {
+    std::string out = std::string(kWaitHeader) + "\r\n" + std::to_string(games.size()) + "\r\n";
+    for (const HallRow& won : games) {
+        out += ClipBytes(OneLine(won.Name), kMaxScoreLineBytes) + "\r\n";
+        out += SignedText(won.Money) + "\r\n";
+        out += SignedText(won.Seconds) + "\r\n";
+        out += ClipBytes(OneLine(won.TimeText), kMaxScoreLineBytes) + "\r\n";
+    }
+    return out + kWaitEnd + "\r\n";
+}
+
+// A whole number in the signed-number form and nothing else.
+std::optional<Baht> ExactNumber(const std::string& line) {
+    if (line.size() < 2 || (line[0] != ' ' && line[0] != '-') || line.size() > 12) return {};
+    for (std::size_t i = 1; i < line.size(); ++i)
+        if (line[i] < '0' || line[i] > '9') return {};
+    const std::optional<std::int32_t> v = NumericValue(line);
+    if (!v || SignedText(*v) != line) return {};
+    return *v;
+}
+
+// The games of a wait file, or nothing when it is not one as WaitText writes it.
+std::optional<std::vector<HallRow>> WaitGames(std::string_view bytes) {
+    const std::vector<std::string> lines = TextLines(bytes);
+    if (lines.size() < 3 || lines.front() != kWaitHeader || lines.back() != kWaitEnd) return {};
+    const std::optional<Baht> count = ExactNumber(" " + lines[1]);
+    if (!count || *count < 1 || static_cast<std::size_t>(*count) > kMaxWaitGames ||
+        lines.size() != 3 + 4 * static_cast<std::size_t>(*count))
+        return {};
+    std::vector<HallRow> games;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(*count); ++k) {
+        const std::size_t at = 2 + 4 * k;
+        const std::optional<Baht> money = ExactNumber(lines[at + 1]);
+        const std::optional<Baht> seconds = ExactNumber(lines[at + 2]);
+        if (!money || !seconds || lines[at].size() > kMaxScoreLineBytes ||
+            lines[at + 3].size() > kMaxScoreLineBytes)
+            return {};
+        games.push_back({lines[at], *money, *seconds, lines[at + 3]});
+    }
+    return games;
+}
+
 } // namespace
 
 std::string ScoreFilePath(const std::string& folder) {
@@ -114,8 +163,14 @@ HallOfFame ReadScoreData(Game& g, const std::string& folder) {
     if (!folder.empty()) bytes = ReadSmallFile(ScoreFilePath(folder), kMaxScoreFileBytes);
     HallOfFame hall = TakeLines(g, bytes);
     // Won games still waiting for the file are shown as they will be saved.
-    if (!g.PendingRecords.empty()) {
-        for (const HallRow& won : g.PendingRecords)
+    std::vector<HallRow> waiting;
+    if (!folder.empty())
+        for (const WaitFile& w : ReadWaitFiles(ScoreFilePath(folder), kMaxWaitFileBytes, bytes))
+            if (const auto games = WaitGames(w.bytes); games && !w.entered)
+                waiting.insert(waiting.end(), games->begin(), games->end());
+    waiting.insert(waiting.end(), g.PendingRecords.begin(), g.PendingRecords.end());
+    if (!waiting.empty()) {
+        for (const HallRow& won : waiting)
             EnterWonGame(g, won);
         hall = TakeLines(g, ScoreText(g));
     }
@@ -147,35 +202,66 @@ SaveResult UpdateRecords(Game& g, const std::string& folder) {
 }
 
 SaveResult SavePendingRecords(Game& g, const std::string& folder) {
-    if (g.PendingRecords.empty()) return SaveResult::Saved;
+    const std::string path = folder.empty() ? std::string() : ScoreFilePath(folder);
+    if (g.PendingRecords.empty() && (folder.empty() || !HasWaitFiles(path)))
+        return SaveResult::Saved;
     bool entered = false;
     SaveResult result = SaveResult::NotSaved;
     if (!folder.empty())
-        result = UpdateFile(ScoreFilePath(folder), kMaxScoreFileBytes,
-                            [&g, &entered](const std::optional<std::string>& onDisk) {
+        result = UpdateFile(path, kMaxScoreFileBytes,
+                            [&g, &entered, &path](const std::optional<std::string>& onDisk) {
                                 // The lists as they stand now, with what another game saved.
                                 TakeLines(g, onDisk);
+                                FileUpdate update;
+                                // The games other games left waiting when they ended, unless
+                                // the file holds them already.
+                                for (const WaitFile& w :
+                                     ReadWaitFiles(path, kMaxWaitFileBytes, onDisk)) {
+                                    const auto games = WaitGames(w.bytes);
+                                    if (w.entered) {
+                                        update.done.push_back(w.path);
+                                    } else if (!games) {
+                                        update.refused.push_back(w.path);
+                                    } else {
+                                        for (const HallRow& won : *games)
+                                            EnterWonGame(g, won);
+                                        update.takenIn.push_back(w.path);
+                                    }
+                                }
                                 for (const HallRow& won : g.PendingRecords)
                                     EnterWonGame(g, won);
                                 entered = true;
-                                FileUpdate update;
                                 update.bytes = ScoreText(g);
                                 // Every place as the saved file reads back.
                                 TakeLines(g, update.bytes);
                                 return update;
                             });
-    if (result == SaveResult::LockBusy) return result; // they wait for the next save
-    // Nothing may be saved: the lists in memory take the games all the same.
-    if (!entered)
-        for (const HallRow& won : g.PendingRecords)
-            EnterWonGame(g, won);
-    g.PendingRecords.clear();
+    if (Entered(result)) {
+        g.PendingRecords.clear();
+    } else if (result == SaveResult::ReadOnly) {
+        // Nothing may be saved, ever: the lists in memory take the games all the same.
+        if (!entered)
+            for (const HallRow& won : g.PendingRecords)
+                EnterWonGame(g, won);
+        g.PendingRecords.clear();
+    }
+    // Otherwise they wait for the next save, and the lists show them entered meanwhile.
     return result;
 }
 
-bool SaveScoreData(const Game& g, const std::string& folder) {
-    if (folder.empty()) return false;
-    return ReplaceFile(ScoreFilePath(folder), ScoreText(g)) == SaveResult::Saved;
+void PutOffPendingRecords(Game& g, const std::string& folder) {
+    if (folder.empty() || g.PendingRecords.empty()) return;
+    std::vector<HallRow> left;
+    for (std::size_t k = 0; k < g.PendingRecords.size(); k += kMaxWaitGames) {
+        const auto from = g.PendingRecords.begin() + static_cast<std::ptrdiff_t>(k);
+        const auto to =
+            g.PendingRecords.begin() +
+            static_cast<std::ptrdiff_t>(std::min(g.PendingRecords.size(), k + kMaxWaitGames));
+        const std::vector<HallRow> part(from, to);
+        if (!Entered(WriteWaitFile(ScoreFilePath(folder), WaitText(part))))
+            left.insert(left.end(), part.begin(), part.end());
+    }
+    g.PendingRecords = std::move(left);
 }
 
 } // namespace korvanta

@@ -19,29 +19,37 @@ constexpr std::size_t kMaxScoreLineBytes = 4096;
 // (With a byte-order mark before a first line that begins with one.)
 static_assert(kByteOrderMark.size() + 15 * (kMaxScoreLineBytes + 2) <= kMaxScoreFileBytes);
 
+// A wait file holds the won games a game could not save when it ended (at most this many; a
+// game with more leaves more wait files), each value cut as the records file cuts it.
+constexpr std::size_t kMaxWaitGames = 100;
+constexpr std::size_t kMaxWaitFileBytes = 1024 * 1024;
+static_assert(64 + kMaxWaitGames * (2 * (kMaxScoreLineBytes + 2) + 2 * 16) <= kMaxWaitFileBytes);
+
 // Reads the records file of `folder` into ScoreData (15 reads; a failed read keeps the line
 // before it; empty seconds lines read "10000"), sets BestMoney and BestTime and returns what the
 // Hall of Fame shows. Only a regular file of at most kMaxScoreFileBytes is read; a leading
 // byte-order mark is dropped; a CR alone inside a line reads as a blank, as it is saved. Won
-// games still waiting to be saved (PendingRecords) are shown entered.
+// games still waiting to be saved (the wait files in the folder, then PendingRecords) are shown
+// entered.
 HallOfFame ReadScoreData(Game& g, const std::string& folder);
 
 // Enters a won game (PlayerName, PlayerMoney, GameSeconds, GameTimeText) into either list or
 // both and writes the file on every path: SavePendingRecords with this game added.
 SaveResult UpdateRecords(Game& g, const std::string& folder);
 
-// Enters the won games waiting (PendingRecords) into the records as the file holds them now,
-// read again under the folder's lock, so the records another running game saved meanwhile
-// stay; ScoreData, BestMoney and BestTime then hold the saved lists. LockBusy: the games stay
-// waiting, nothing changed. Otherwise they are entered once and no longer wait; a file that is
-// not writable, or no folder, saves nothing (the lists in memory take them all the same). A
-// regular file too large to read is moved aside (kRefusedSuffix) before it is replaced.
+// Enters the won games waiting (the wait files in the folder, then PendingRecords) into the
+// records as the file holds them now, read again under the folder's lock, so the records
+// another running game saved meanwhile stay; ScoreData, BestMoney and BestTime then hold the
+// lists as saved. Saved or Unsynced: each game is in the file once, and no longer waits.
+// LockBusy or NotSaved (no folder, a failed write or sync): the games go on waiting for the next
+// save. ReadOnly: nothing is ever saved over the file; the lists in memory take the games and
+// they no longer wait. A regular file too large to read is kept beside (kRefusedSuffix) before
+// it is replaced. With nothing waiting, nothing is done.
 SaveResult SavePendingRecords(Game& g, const std::string& folder);
 
-// Writes ScoreData(1..15) with CR LF line ends (line breaks in a value become blanks, a value is
-// cut to kMaxScoreLineBytes) through a temporary file renamed into place; false (the old file
-// untouched) when the folder is missing or the file not writable.
-bool SaveScoreData(const Game& g, const std::string& folder);
+// The won games still waiting when the game ends go into wait files of this game's own in
+// `folder`, which the next records save of any game enters; they no longer wait once written.
+void PutOffPendingRecords(Game& g, const std::string& folder);
 
 // Exchange sorts of rows 1..4 (rows 0 and 5 unused): money descending, seconds ascending; only
 // strictly better values move.

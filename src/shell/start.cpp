@@ -24,8 +24,11 @@ bool ConfirmExit(Game& g, const char* prompt) {
         return false;
     // A won game that another running game kept from the records goes in now. When that game
     // still holds the folder, the skin list is not waited for a second time: leaving never
-    // freezes the window for more than a moment.
+    // freezes the window for more than a moment. What still waits then goes into wait files of
+    // this game's own, which the next save of any game takes in.
     if (SavePendingRecords(g, g.DataFolder) != SaveResult::LockBusy) SaveSkinList(g, g.DataFolder);
+    PutOffPendingRecords(g, g.DataFolder);
+    PutOffAddedSkins(g, g.DataFolder);
     return true;
 }
 

@@ -12,8 +12,8 @@ namespace korvanta {
 void Main(Game& g, const std::string& recordsFolder);
 
 // The table window's close request; true when the close is cancelled. On OK the won games
-// still waiting for the records and the skin list are saved and the caller ends the program at
-// once.
+// still waiting for the records and the skin list are saved (what another game's lock keeps
+// from the files goes into wait files instead) and the caller ends the program at once.
 bool Form_QueryUnload(Game& g);
 // "Exit Game"; true when the program is to end at once (saved as on a close request).
 bool ExitItem_Click(Game& g);

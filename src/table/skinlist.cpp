@@ -1,7 +1,5 @@
 #include "table/skinlist.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -54,15 +52,13 @@ bool IsSkinNumber(const std::string& line, int count) {
     return v && *v >= 1 && *v <= count && *v == std::trunc(*v);
 }
 
-// A list that is there but cannot be taken is moved aside once, replacing the one moved aside
-// before, so the built-in list saved over it later never destroys the user's skins: they can
-// still be mended by hand.
+// A list that is there but cannot be taken is kept beside, replacing the one kept before, so
+// the built-in list saved over it later never destroys the user's skins: they can still be
+// mended by hand.
 void KeepRefusedList(const std::string& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) return; // there is no list at all
     // A list the user made read-only is left as it is (and is never saved over).
     if (!OwnerMayWrite(path)) return;
-    ::rename(path.c_str(), (path + kRefusedSuffix).c_str());
+    KeepRefusedFile(path);
 }
 
 // A path and a name as the list saves them.
@@ -181,6 +177,13 @@ void LoadSkinList(Game& g, const std::string& dataFolder) {
     } else {
         UseBuiltInSkins(g, g.ProgramFolder);
     }
+    // Skins another game added and could not save before it ended.
+    if (!dataFolder.empty()) {
+        const std::string path = PathIn(dataFolder, kSkinListFile);
+        for (const WaitFile& w : ReadWaitFiles(path, kMaxSkinListBytes, std::nullopt))
+            if (const std::optional<SkinListData> waiting = ParseSkinList(w.bytes))
+                TakeSkinsAddedElsewhere(g, *waiting);
+    }
 
     // The menu holds exactly the skins of the list; the rest of the fifteen items stay hidden.
     for (int i = 1; i <= kMaxSkins; ++i) {
@@ -203,20 +206,36 @@ bool SaveSkinList(Game& g, const std::string& dataFolder) {
     if (g.SkinCount < 1 || g.SkinCount > kMaxSkins) return false;
     std::error_code ec;
     std::filesystem::create_directories(dataFolder, ec);
+    const std::string path = PathIn(dataFolder, kSkinListFile);
     const SaveResult saved =
-        UpdateFile(PathIn(dataFolder, kSkinListFile), kMaxSkinListBytes,
-                   [&g](const std::optional<std::string>& onDisk) {
-                       FileUpdate update;
-                       if (onDisk) {
-                           if (const std::optional<SkinListData> list = ParseSkinList(*onDisk))
-                               TakeSkinsAddedElsewhere(g, *list);
-                           else
-                               update.refuseOld = true;
-                       }
-                       update.bytes = SkinListText(g);
-                       return update;
-                   });
+        UpdateFile(path, kMaxSkinListBytes, [&g, &path](const std::optional<std::string>& onDisk) {
+            FileUpdate update;
+            if (onDisk) {
+                if (const std::optional<SkinListData> list = ParseSkinList(*onDisk))
+                    TakeSkinsAddedElsewhere(g, *list);
+                else
+                    update.refuseOld = true;
+            }
+            // Taking a skin in twice adds nothing, so a wait file is simply taken in again.
+            for (const WaitFile& w : ReadWaitFiles(path, kMaxSkinListBytes, onDisk)) {
+                if (const std::optional<SkinListData> waiting = ParseSkinList(w.bytes)) {
+                    TakeSkinsAddedElsewhere(g, *waiting);
+                    update.takenIn.push_back(w.path);
+                } else {
+                    update.refused.push_back(w.path);
+                }
+            }
+            update.bytes = SkinListText(g);
+            return update;
+        });
+    if (Entered(saved) || saved == SaveResult::ReadOnly) g.SkinsPutOff = false;
     return saved == SaveResult::Saved;
+}
+
+void PutOffAddedSkins(Game& g, const std::string& dataFolder) {
+    if (!g.SkinsPutOff || dataFolder.empty() || g.SkinCount < 1 || g.SkinCount > kMaxSkins) return;
+    if (Entered(WriteWaitFile(PathIn(dataFolder, kSkinListFile), SkinListText(g))))
+        g.SkinsPutOff = false;
 }
 
 void SelectSkinItem_Click(Game& g, int index) {
@@ -260,6 +279,7 @@ void AddSkinItem_Click(Game& g, const std::string& dataFolder) {
     g.view().setMenuVisible(Menu::SelectSkin, g.SkinCount, true);
     g.view().setMenuCaption(Menu::SelectSkin, g.SkinCount, name);
     SelectSkinItem_Click(g, g.SkinCount);
+    g.SkinsPutOff = true; // until a save holds it
     SaveSkinList(g, dataFolder);
 }
 

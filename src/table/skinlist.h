@@ -57,20 +57,29 @@ std::optional<SkinListData> ParseSkinList(std::string_view bytes);
 
 // Reads the list from dataFolder when it is a regular file of at most 64 KiB; otherwise the
 // built-in skins of the program's folder apply (also without a data folder, an empty name), and
-// whatever bears the list's name is moved aside (kRefusedSuffix), unless it is a file its
-// owner may not write, which stays as it is. Then builds the skin menu and applies the skin.
+// whatever bears the list's name is kept beside (kRefusedSuffix: KeepRefusedFile), unless it is
+// a file its owner may not write, which stays as it is. The skins that wait files of games
+// that ended hold, and the list lacks, are added as a save would add them. Then builds the
+// skin menu and applies the skin.
 void LoadSkinList(Game& g, const std::string& dataFolder);
 
 // Writes the list into dataFolder through a temporary file renamed into place, so a failed
 // write never leaves half a list; paths and names are cut to their bounds, so the list always
 // reads back. Another game may run on the same folder: under the folder's lock the list on disk
-// is read again, and the skins it holds that this list lacks (the same path and name) are
-// appended to this game's list and menu, as far as fifteen allow, before the list is saved with
-// this game's current skin and random switch. A list on disk that is refused is moved aside
-// first. False (and nothing changed) when it cannot be written (also a list its owner may not
-// write, or a folder another game holds past the wait), there is no data folder, or the count
-// lies outside 1..15.
+// and the wait files of games that ended are read, and the skins they hold that this list lacks
+// (the same path and name) are appended to this game's list and menu, as far as fifteen allow,
+// before the list is saved with this game's current skin and random switch; the wait files
+// taken in are removed. So when the write then fails, the list and the menu may have grown
+// all the same. A list on disk that is refused is kept beside first. True when the list was
+// saved and synced. False when another game held the folder past the wait, the write or a sync
+// failed, the list is one its owner may not write, there is no data folder, or the count lies
+// outside 1..15 (nothing is read or written then). SkinsPutOff is cleared once the list holds
+// this game's skins (or can never hold them: a list its owner may not write).
 bool SaveSkinList(Game& g, const std::string& dataFolder);
+
+// When a skin added in this game is still put off as the game ends, the list goes into a wait
+// file of this game's own in dataFolder, which the next skin-list save of any game takes in.
+void PutOffAddedSkins(Game& g, const std::string& dataFolder);
 
 // The skin menu's items.
 void SelectSkinItem_Click(Game& g, int index);

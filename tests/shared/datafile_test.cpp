@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -169,10 +171,16 @@ TEST_F(DataFile, ASavedFileKeepsThePermissionsOfTheOneItReplaces) {
     ASSERT_EQ(ReplaceFile(path, "b"), SaveResult::Saved);
     EXPECT_EQ(ModeOf(path), 0640u);
 
-    // Exactly the mode the user gave: nothing is added to it.
-    ::chmod(path.c_str(), 0200);
-    ASSERT_EQ(ReplaceFile(path, "c"), SaveResult::Saved);
-    EXPECT_EQ(ModeOf(path), 0200u);
+    // The other bits as the user gave them, but the game can always read back what it wrote.
+    for (const auto& [before, after] : {std::pair<mode_t, mode_t>{0200u, 0600u},
+                                        {0204u, 0604u},
+                                        {0270u, 0670u},
+                                        {0607u, 0607u}}) {
+        SCOPED_TRACE(before);
+        ::chmod(path.c_str(), before);
+        ASSERT_EQ(ReplaceFile(path, "c"), SaveResult::Saved);
+        EXPECT_EQ(ModeOf(path), after);
+    }
 
     fs::remove(path);
     ::umask(077);
@@ -188,14 +196,14 @@ TEST_F(DataFile, AFileItsOwnerMayNotWriteIsLeftAsItIs) {
         SCOPED_TRACE(mode);
         Write(path, "mine\r\n");
         ::chmod(path.c_str(), mode);
-        EXPECT_EQ(ReplaceFile(path, "new\r\n"), SaveResult::NotSaved);
+        EXPECT_EQ(ReplaceFile(path, "new\r\n"), SaveResult::ReadOnly);
         bool asked = false;
         EXPECT_EQ(UpdateFile(path, 100,
                              [&asked](const std::optional<std::string>&) {
                                  asked = true;
                                  return FileUpdate{};
                              }),
-                  SaveResult::NotSaved);
+                  SaveResult::ReadOnly);
         EXPECT_FALSE(asked);
         EXPECT_EQ(ModeOf(path), mode);
         ::chmod(path.c_str(), 0600);
@@ -274,12 +282,14 @@ TEST_F(DataFile, ARegularFileThatIsRefusedIsMovedAsideBeforeTheSave) {
 }
 
 // A save counts only when the file and its folder reached the disk. No file system here fails
-// a sync on demand, so a failing call takes fsync's place.
+// a sync on demand, so a failing call takes fsync's place. A file renamed in whose folder's sync
+// failed is in place all the same: it tells so, for what it holds must not be saved twice.
 TEST_F(DataFile, ASaveWhoseSyncFailsIsNotReportedSaved) {
     struct SyncCase {
         const char* what;
         SyncCall call;
         std::string left; // the file after the save
+        SaveResult result;
     };
     const SyncCase cases[] = {
         {"the file's sync fails",
@@ -287,24 +297,99 @@ TEST_F(DataFile, ASaveWhoseSyncFailsIsNotReportedSaved) {
              struct stat st {};
              return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? -1 : ::fsync(fd);
          },
-         "old"},
+         "old", SaveResult::NotSaved},
         {"the folder's sync fails",
          [](int fd) {
              struct stat st {};
              return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) ? -1 : ::fsync(fd);
          },
-         "new"},
+         "new", SaveResult::Unsynced},
     };
     for (const SyncCase& c : cases) {
         SCOPED_TRACE(c.what);
         Write(path, "old");
         SetSyncCall(c.call);
-        EXPECT_EQ(ReplaceFile(path, "new"), SaveResult::NotSaved);
+        EXPECT_EQ(ReplaceFile(path, "new"), c.result);
         SetSyncCall(nullptr);
         EXPECT_EQ(Bytes(path), c.left);
         EXPECT_EQ(Entries(), std::vector<std::string>{"data.txt"});
     }
     EXPECT_EQ(ReplaceFile(path, "new"), SaveResult::Saved);
+}
+
+// What a game could not save when it ended waits in wait files of its own: each whole, under a
+// name no other has, readable by the next save, which takes them in and removes them.
+TEST_F(DataFile, WaitFilesAreWholeUnderNamesOfTheirOwnAndGoOnceTakenIn) {
+    ASSERT_EQ(WriteWaitFile(path, "one"), SaveResult::Saved);
+    ASSERT_EQ(WriteWaitFile(path, "two"), SaveResult::Saved);
+    const std::vector<WaitFile> found = ReadWaitFiles(path, 100, std::nullopt);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_NE(found[0].path, found[1].path);
+    std::vector<std::string> bytes;
+    for (const WaitFile& w : found) {
+        EXPECT_EQ(w.path.rfind(path + kWaitInfix, 0), 0u);
+        EXPECT_FALSE(w.entered);
+        EXPECT_EQ(ModeOf(w.path), 0600u);
+        bytes.push_back(w.bytes);
+    }
+    std::sort(bytes.begin(), bytes.end());
+    EXPECT_EQ(bytes, (std::vector<std::string>{"one", "two"}));
+    EXPECT_EQ(Entries().size(), 2u); // no temporary name left
+    EXPECT_TRUE(HasWaitFiles(path));
+
+    EXPECT_EQ(UpdateFile(path, 100,
+                         [this](const std::optional<std::string>& onDisk) {
+                             FileUpdate update;
+                             for (const WaitFile& w : ReadWaitFiles(path, 100, onDisk)) {
+                                 update.bytes += w.bytes;
+                                 update.takenIn.push_back(w.path);
+                             }
+                             return update;
+                         }),
+              SaveResult::Saved);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"data.txt"});
+    EXPECT_FALSE(HasWaitFiles(path));
+}
+
+// A wait file's writer holds a lock on its temporary file until the name is gone: a save
+// removes one left by a game that ended half-way, never one still being written.
+TEST_F(DataFile, AWaitFileLeftHalfWrittenGoesAndOneBeingWrittenStays) {
+    const std::string abandoned = path + kWaitInfix + "abc123" + kTempSuffix;
+    const std::string writing = path + kWaitInfix + "def456" + kTempSuffix;
+    Write(abandoned, "half");
+    Write(writing, "half");
+    const int fd = ::open(writing.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    EXPECT_TRUE(ReadWaitFiles(path, 100, std::nullopt).empty());
+    ASSERT_EQ(ReplaceFile(path, "new"), SaveResult::Saved);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"data.txt", "data.txt.wait-def456.tmp"}));
+    ::close(fd);
+    ASSERT_EQ(ReplaceFile(path, "newer"), SaveResult::Saved);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"data.txt"});
+}
+
+// A refused file is kept beside through a second name while it stays in place, so the folder
+// holds the file at every moment; keeping the same file again leaves no stray name behind.
+TEST_F(DataFile, ARefusedFileIsKeptBesideWhileItStaysInPlace) {
+    Write(path, "refused");
+    Write(path + kRefusedSuffix, "older");
+    KeepRefusedFile(path);
+    EXPECT_EQ(Bytes(path), "refused");
+    EXPECT_EQ(Bytes(path + kRefusedSuffix), "refused");
+    KeepRefusedFile(path); // the kept name is already this file
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"data.txt", "data.txt.bad"}));
+    EXPECT_EQ(UpdateFile(path, 100,
+                         [](const std::optional<std::string>&) {
+                             FileUpdate update;
+                             update.bytes = "new";
+                             update.refuseOld = true;
+                             return update;
+                         }),
+              SaveResult::Saved);
+    EXPECT_EQ(Bytes(path), "new");
+    EXPECT_EQ(Bytes(path + kRefusedSuffix), "refused");
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"data.txt", "data.txt.bad"}));
 }
 
 TEST(ByteOrderMark, OneIsDroppedAndAFirstValueThatBeginsWithOneKeepsIt) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +20,7 @@
 #include "shell/start.h"
 #include "support/fake_seam.h"
 #include "support/held_lock.h"
+#include "support/ordinary_user.h"
 
 namespace korvanta {
 namespace {
@@ -50,6 +54,21 @@ class RecordsTest : public ::testing::Test {
         game.PlayerMoney = money;
         game.GameSeconds = seconds;
         game.GameTimeText = clock;
+    }
+    // The wait files in the folder, tagged or not.
+    std::size_t WaitFiles() const {
+        std::size_t n = 0;
+        for (const auto& e : fs::directory_iterator(folder))
+            n += e.path().filename().string().find(kWaitInfix) != std::string::npos &&
+                 e.path().extension() != kRefusedSuffix;
+        return n;
+    }
+    // What a game that ended with a won game waiting left in the folder.
+    void LeaveWaiting(const std::string& name, Baht money, Baht seconds, const std::string& clock) {
+        Game ended;
+        ended.PendingRecords.push_back({name, money, seconds, clock});
+        PutOffPendingRecords(ended, folder);
+        ASSERT_TRUE(ended.PendingRecords.empty());
     }
     // A won game entered into the records read from the folder.
     void Win(const std::string& name, Baht money, Baht seconds, const std::string& clock) {
@@ -228,29 +247,38 @@ TEST_F(RecordsTest, AnythingButASmallRegularFileReadsAsNoRecordsFile) {
             EXPECT_TRUE(fs::is_directory(file));
             EXPECT_TRUE(fs::exists(file / "inside"));
         }
+        // A won game that no file took goes on waiting for the next save.
+        EXPECT_EQ(g.PendingRecords.size(), c.replacedBySave ? 0u : 1u);
+        g.PendingRecords.clear();
         fs::remove_all(file);
         EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 0);
     }
 }
 
-// A file the owner may write but not read: nothing to read, and kept beside when the next won
-// game is saved, keeping its mode.
-TEST_F(RecordsTest, AFileThatCannotBeReadReadsAsNoRecordsFileAndIsKeptBeside) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may read anything";
-    const std::string theirs = Lines({"Ann", "Bo", "Cy", "Ann", "Bo", "Cy", " 900", " 500", " 100",
-                                      "", "", "", " 100", " 200", " 300"});
-    WriteFile(theirs);
-    fs::permissions(ScoreFilePath(folder), fs::perms::owner_write);
-    ReadScoreData(g, folder);
-    ExpectNoRecords(g);
-    Win("Mali", 25000, 1234, " 0:20:34");
-    EXPECT_EQ(fs::status(ScoreFilePath(folder)).permissions(), fs::perms::owner_write);
-    fs::permissions(ScoreFilePath(folder), fs::perms::owner_read);
-    EXPECT_EQ(FileBytes().substr(0, 6), "Mali\r\n");
-    const std::string beside = ScoreFilePath(folder) + kRefusedSuffix;
-    fs::permissions(beside, fs::perms::owner_read);
-    std::ifstream in(beside, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), theirs);
+// A file its owner may write but not read (0200) reads as no records file; the next won game
+// keeps it beside, and the file saved in its place is one the game reads back, so the games
+// after it keep what was entered, and the kept file is not replaced by it. Root reads anything:
+// the body runs as an ordinary user.
+TEST_F(RecordsTest, AFileThatCannotBeReadIsKeptBesideAndTheNewFileReadsBack) {
+    testing::RunAsOrdinaryUser({folder}, [this] {
+        Win("Ann", 900, 100, " 0:01:40");
+        const std::string anns = FileBytes();
+        fs::permissions(ScoreFilePath(folder), fs::perms::owner_write, fs::perm_options::replace);
+        Game fresh;
+        ReadScoreData(fresh, folder);
+        ExpectNoRecords(fresh);
+        Win("Bob", 500, 200, " 0:03:20");
+        EXPECT_EQ(fs::status(ScoreFilePath(folder)).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write);
+        Win("Cy", 300, 300, " 0:05:00");
+        EXPECT_EQ(FileBytes(), Lines({"Bob", "Cy", "-", "Bob", "Cy", "-", " 500", " 300", " 0",
+                                      " 0:03:20", " 0:05:00", "", " 200", " 300", " 10000"}));
+        const std::string beside = ScoreFilePath(folder) + kRefusedSuffix;
+        EXPECT_EQ(fs::status(beside).permissions(), fs::perms::owner_write);
+        fs::permissions(beside, fs::perms::owner_read, fs::perm_options::add);
+        std::ifstream in(beside, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), anns);
+    });
 }
 
 // The user keeps the records as they are by taking the owner's write permission away: a won
@@ -267,10 +295,12 @@ TEST_F(RecordsTest, AFileItsOwnerMayNotWriteIsLeftAsItIs) {
         fs::permissions(ScoreFilePath(folder), mode);
         Game game;
         SetWon(game, "Mali", 25000, 50, " 0:00:50");
-        EXPECT_EQ(UpdateRecords(game, folder), SaveResult::NotSaved);
+        EXPECT_EQ(UpdateRecords(game, folder), SaveResult::ReadOnly);
         EXPECT_TRUE(game.PendingRecords.empty());
         EXPECT_EQ(game.ScoreData[4], "Mali");
         EXPECT_EQ(fs::status(ScoreFilePath(folder)).permissions(), mode);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 1);
+        PutOffPendingRecords(game, folder); // nothing waits: leaving leaves nothing either
         EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 1);
         fs::permissions(ScoreFilePath(folder), fs::perms::owner_all);
         EXPECT_EQ(FileBytes(), theirs);
@@ -372,6 +402,187 @@ TEST_F(RecordsTest, AWonGameStillWaitingIsSavedWhenLeaving) {
     EXPECT_TRUE(fs::exists(fs::path(folder) / "SkinFileName.txt"));
 }
 
+// The n-th folder sync from now fails (0: none does).
+int gFailingFolderSync = 0;
+int FailNthFolderSync(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && --gFailingFolderSync == 0) return -1;
+    return ::fsync(fd);
+}
+
+// A save that takes in a wait file tags it with the hash of the new records file, syncs, renames
+// the file in, syncs and only then removes it. Wherever that is cut off (a failed sync stops it
+// where a crash could), the next save enters every game exactly once: a tag that names the file
+// on disk says it is in already. A save renamed in whose folder sync failed counts as entered.
+TEST_F(RecordsTest, AWaitFileIsEnteredOnceWhereverTheSaveIsCutOff) {
+    struct Case {
+        const char* what;
+        bool waitFile;
+        int failingFolderSync;
+        SaveResult result;
+        bool boWaits;          // the saving game's own won game
+        std::size_t waitFiles; // left after the save
+    };
+    const Case cases[] = {
+        {"no wait file, the sync after the rename fails", false, 1, SaveResult::Unsynced, false, 0},
+        {"the sync after the tag fails", true, 1, SaveResult::NotSaved, true, 1},
+        {"the sync after the rename fails: the tagged wait file stays as after a crash", true, 2,
+         SaveResult::Unsynced, false, 1},
+        {"nothing fails", true, 0, SaveResult::Saved, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& e : fs::directory_iterator(folder))
+            fs::remove(e.path());
+        if (c.waitFile) LeaveWaiting("Mali", 700, 50, " 0:00:50");
+        Game bo;
+        SetWon(bo, "Bo", 600, 100, " 0:01:40");
+        gFailingFolderSync = c.failingFolderSync;
+        SetSyncCall(&FailNthFolderSync);
+        const SaveResult result = UpdateRecords(bo, folder);
+        SetSyncCall(nullptr);
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(bo.PendingRecords.size(), c.boWaits ? 1u : 0u);
+        EXPECT_EQ(WaitFiles(), c.waitFiles);
+
+        // The next saves: another game's won game that enters neither list, then Bo's own.
+        Game next;
+        SetWon(next, "Cy", 0, 20000, "");
+        EXPECT_EQ(UpdateRecords(next, folder), SaveResult::Saved);
+        EXPECT_EQ(SavePendingRecords(bo, folder), SaveResult::Saved);
+        EXPECT_EQ(FileBytes(),
+                  c.waitFile ? Lines({"Mali", "Bo", "-", "Mali", "Bo", "-", " 700", " 600", " 0",
+                                      " 0:00:50", " 0:01:40", "", " 50", " 100", " 10000"})
+                             : Lines({"Bo", "-", "-", "Bo", "-", "-", " 600", " 0", " 0",
+                                      " 0:01:40", "", "", " 100", " 10000", " 10000"}));
+        EXPECT_EQ(WaitFiles(), 0u);
+    }
+}
+
+// A save that renamed nothing in keeps the won game waiting: it is shown meanwhile, and leaving
+// (the fault gone) enters it once.
+TEST_F(RecordsTest, AWonGameAFailedSaveKeptFromTheFileIsEnteredOnceWhenLeaving) {
+    struct Fault {
+        const char* what;
+        std::function<void()> set, lift;
+    };
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const std::string temp = ScoreFilePath(folder) + kTempSuffix;
+    const Fault faults[] = {
+        {"the new file's sync fails",
+         [] {
+             SetSyncCall([](int fd) {
+                 struct stat st {};
+                 return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? -1 : ::fsync(fd);
+             });
+         },
+         [] { SetSyncCall(nullptr); }},
+        {"the file size limit fails the write",
+         [limit] {
+             std::signal(SIGXFSZ, SIG_IGN);
+             rlimit small = limit;
+             small.rlim_cur = 8;
+             ::setrlimit(RLIMIT_FSIZE, &small);
+         },
+         [limit] {
+             ::setrlimit(RLIMIT_FSIZE, &limit);
+             std::signal(SIGXFSZ, SIG_DFL);
+         }},
+        {"a folder holds the temporary name", [temp] { fs::create_directory(temp); },
+         [temp] { fs::remove(temp); }},
+    };
+    const std::string anns = Lines({"Ann", "-", "-", "Ann", "-", "-", " 500", " 0", " 0",
+                                    " 0:01:40", "", "", " 100", " 10000", " 10000"});
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(f.what);
+        WriteFile(anns);
+        Game game;
+        testing::ScriptedScreens screens;
+        game.setScreens(screens);
+        game.DataFolder = folder;
+        ReadScoreData(game, folder);
+        SetWon(game, "Mali", 700, 50, " 0:00:50");
+        f.set();
+        const SaveResult result = UpdateRecords(game, folder);
+        f.lift();
+        EXPECT_EQ(result, SaveResult::NotSaved);
+        EXPECT_EQ(game.PendingRecords.size(), 1u);
+        EXPECT_EQ(FileBytes(), anns);
+        EXPECT_EQ(ReadScoreData(game, folder).Names[1], "Mali");
+
+        screens.answers = {MsgResult::Ok};
+        EXPECT_TRUE(ExitItem_Click(game));
+        EXPECT_TRUE(game.PendingRecords.empty());
+        const std::string both = Lines({"Mali", "Ann", "-", "Mali", "Ann", "-", " 700", " 500",
+                                        " 0", " 0:00:50", " 0:01:40", "", " 50", " 100", " 10000"});
+        EXPECT_EQ(FileBytes(), both);
+        EXPECT_EQ(SavePendingRecords(game, folder), SaveResult::Saved);
+        EXPECT_EQ(FileBytes(), both);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 1);
+    }
+}
+
+// A wait file is outside input: only one whole as a game writes it is entered; one that does
+// not read as such is kept beside, and what is no regular file is never followed nor touched.
+TEST_F(RecordsTest, OnlyAWholeWaitFileIsEnteredAndNothingElseBesideTheRecordsIsFollowed) {
+    LeaveWaiting("Ma\r\nli", 700, 50, " 0:00:50");
+    fs::path whole;
+    for (const auto& e : fs::directory_iterator(folder))
+        whole = e.path();
+    std::string bytes;
+    {
+        std::ifstream in(whole, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const fs::path elsewhere =
+        fs::path(folder).parent_path() / (fs::path(folder).filename().string() + "-elsewhere");
+    std::ofstream(elsewhere, std::ios::binary) << bytes;
+    const auto replaced = [&bytes](const std::string& from, const std::string& to) {
+        std::string b = bytes;
+        b.replace(b.find(from), from.size(), to);
+        return b;
+    };
+    struct WaitCase {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        bool entered;
+        bool keptBeside;
+        bool leftAsIs;
+    };
+    const auto write = [](std::string b) {
+        return [b](const fs::path& p) { std::ofstream(p, std::ios::binary) << b; };
+    };
+    const WaitCase cases[] = {
+        {"whole", write(bytes), true, false, false},
+        {"cut short", write(bytes.substr(0, bytes.size() - 5)), false, true, false},
+        {"a count that is not the games'", write(replaced("\r\n1\r\n", "\r\n2\r\n")), false, true,
+         false},
+        {"money that is no number", write(replaced(" 700", " 7x0")), false, true, false},
+        {"a link to a whole wait file",
+         [&elsewhere](const fs::path& p) { fs::create_symlink(elsewhere, p); }, false, false, true},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, false, false, true},
+        {"larger than a wait file can be", write(std::string(kMaxWaitFileBytes + 1, 'x')), false,
+         false, true},
+    };
+    fs::remove(whole);
+    for (const WaitCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(ScoreFilePath(folder));
+        c.make(whole);
+        Game game;
+        SetWon(game, "Bo", 600, 100, " 0:01:40");
+        EXPECT_EQ(UpdateRecords(game, folder), SaveResult::Saved);
+        EXPECT_EQ(FileBytes().substr(0, 7), c.entered ? "Ma  li\r" : "Bo\r\n-\r\n");
+        EXPECT_EQ(fs::exists(fs::symlink_status(whole)), c.leftAsIs);
+        EXPECT_EQ(fs::exists(whole.string() + kRefusedSuffix), c.keptBeside);
+        fs::remove_all(whole);
+        fs::remove(whole.string() + kRefusedSuffix);
+    }
+    EXPECT_TRUE(fs::exists(elsewhere));
+    fs::remove(elsewhere);
+}
+
 // A byte-order mark that an editor put before the first line is no part of the first name; a
 // name that itself begins with one keeps it through a save.
 TEST_F(RecordsTest, ALeadingByteOrderMarkIsDroppedAndAMarkedNameReadsBackWhole) {
@@ -385,11 +596,8 @@ TEST_F(RecordsTest, ALeadingByteOrderMarkIsDroppedAndAMarkedNameReadsBackWhole) 
 
     const std::string marked = mark + mark + "Ann\r\n" + rest;
     WriteFile(marked);
-    ReadScoreData(g, folder);
-    EXPECT_EQ(g.ScoreData[1], mark + "Ann");
-    ASSERT_TRUE(SaveScoreData(g, folder));
-    EXPECT_EQ(FileBytes(), marked);
     Win("Bo", 0, 20000, ""); // enters neither list
+    EXPECT_EQ(g.ScoreData[1], mark + "Ann");
     EXPECT_EQ(FileBytes(), marked);
     Game back;
     ReadScoreData(back, folder);
@@ -404,7 +612,8 @@ TEST_F(RecordsTest, ALoneCarriageReturnReadsAsItIsSavedSoARoundTripKeepsEveryLin
     EXPECT_EQ(first.ScoreData[1], "Ma li");
     EXPECT_EQ(first.ScoreData[10], " 0:01:40 ");
     EXPECT_EQ(first.ScoreData[15], " 10000");
-    ASSERT_TRUE(SaveScoreData(first, folder));
+    SetWon(first, "Bo", 0, 20000, ""); // enters neither list
+    ASSERT_EQ(UpdateRecords(first, folder), SaveResult::Saved);
     EXPECT_EQ(FileBytes(), Lines({"Ma li", "-", "-", "Ma li", "-", "-", " 900", " 0", " 0",
                                   " 0:01:40 ", "", "", " 100", " 10000", " 10000"}));
     Game second;
@@ -541,11 +750,17 @@ TEST_F(RecordsTest, NamesWithCommasQuotesAndLineBreaksReadBackAsOneLine) {
     EXPECT_EQ(again.ScoreData[14], " 10");
 }
 
+// Without a folder nothing is saved, and the won game waits (harmless: it is shown, and goes in
+// once a save can write).
 TEST_F(RecordsTest, AFolderThatCannotBeWrittenSavesNothing) {
-    g.ScoreData[1] = "a";
-    EXPECT_FALSE(SaveScoreData(g, folder + "/missing"));
-    EXPECT_FALSE(SaveScoreData(g, ""));
-    EXPECT_TRUE(SaveScoreData(g, folder));
+    SetWon(g, "Mali", 700, 50, " 0:00:50");
+    EXPECT_EQ(UpdateRecords(g, folder + "/missing"), SaveResult::NotSaved);
+    EXPECT_EQ(SavePendingRecords(g, ""), SaveResult::NotSaved);
+    EXPECT_EQ(g.PendingRecords.size(), 1u);
+    EXPECT_EQ(SavePendingRecords(g, folder), SaveResult::Saved);
+    EXPECT_TRUE(g.PendingRecords.empty());
+    EXPECT_EQ(FileBytes(), Lines({"Mali", "-", "-", "Mali", "-", "-", " 700", " 0", " 0",
+                                  " 0:00:50", "", "", " 50", " 10000", " 10000"}));
     // Nothing but the records file is left in the folder.
     int files = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder))

@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "flow/startup.h"
 #include "rules/game.h"
@@ -14,6 +16,9 @@
 #include "shell/records.h"
 #include "shell/start.h"
 #include "support/fake_seam.h"
+#include "support/held_lock.h"
+#include "support/ordinary_user.h"
+#include "table/skinlist.h"
 
 namespace korvanta {
 namespace {
@@ -72,12 +77,15 @@ TEST_F(StartTest, MainSetsTheDefaultsPlaysTheIntroAndMakesTheDataFolder) {
     EXPECT_EQ(line, "keep\r");
 }
 
+// Root may write anywhere: the body runs as an ordinary user.
 TEST_F(StartTest, AFolderThatCannotBeMadeLeavesTheRunWithoutRecords) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
-    fs::permissions(temp, fs::perms::owner_read | fs::perms::owner_exec);
-    Main(g, temp + "/data");
-    EXPECT_EQ(g.DataFolder, "");
-    EXPECT_EQ(screens.openings.size(), 1u);
+    testing::RunAsOrdinaryUser({temp}, [this] {
+        fs::permissions(temp, fs::perms::owner_read | fs::perms::owner_exec);
+        Main(g, temp + "/data");
+        EXPECT_EQ(g.DataFolder, "");
+        EXPECT_EQ(screens.openings.size(), 1u);
+        EXPECT_FALSE(fs::exists(temp + "/data"));
+    });
 }
 
 TEST_F(StartTest, AFileWhereTheFolderShouldBeLeavesTheRunWithoutRecords) {
@@ -197,6 +205,90 @@ TEST_F(StartTest, TheHallOfFameMenuItemReadsTheFileAgain) {
     ASSERT_EQ(screens.halls.size(), 1u);
     EXPECT_EQ(screens.halls[0].Names[1], "Mali");
     EXPECT_EQ(screens.halls[0].Names[2], "Mali"); // a short file repeats its last line
+}
+
+// Screens whose file dialog picks one file.
+struct PickingScreens : ScriptedScreens {
+    std::string file;
+    std::string openFileDialog(const std::string&, const std::string&) override {
+        return std::exchange(file, {});
+    }
+};
+
+std::string BytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+// Another game holds the data folder (a lock of its own open file description) from before the
+// user's win until after the user leaves. Neither the won game nor the added skin is lost: the
+// next game on the folder shows both at once, and its next save puts each into the files once.
+TEST_F(StartTest, WhatABusyFolderKeptFromTheFilesUntilLeavingReachesThemOnceAtTheNextSave) {
+    const std::string list = temp + "/SkinFileName.txt";
+    PickingScreens first;
+    g.setScreens(first);
+    g.DataFolder = temp;
+    g.PlayerName = "Mali";
+    Form_Load(g, 100, 100);
+    {
+        testing::HeldFolderLock other(temp);
+        ASSERT_TRUE(other.held());
+        g.PlayerMoney = 700;
+        g.GameSeconds = 50;
+        g.GameTimeText = " 0:00:50";
+        EXPECT_EQ(UpdateRecords(g, temp), SaveResult::LockBusy);
+        first.file = "/p/new.jpg";
+        first.inputs = {"New"};
+        AddSkinItem_Click(g, temp);
+        ASSERT_EQ(g.SkinCount, 8);
+        first.answers = {MsgResult::Ok};
+        EXPECT_TRUE(ExitItem_Click(g));
+        EXPECT_TRUE(g.PendingRecords.empty());
+        EXPECT_FALSE(g.SkinsPutOff);
+        EXPECT_FALSE(fs::exists(ScoreFilePath(temp)));
+        EXPECT_FALSE(fs::exists(list));
+    }
+
+    Game second;
+    RecordingView secondView;
+    PickingScreens secondScreens;
+    second.setView(secondView);
+    second.setScreens(secondScreens);
+    second.DataFolder = temp;
+    second.PlayerName = "Bo";
+    Form_Load(second, 100, 100);
+    EXPECT_EQ(second.BestMoney[1], 700);
+    ASSERT_EQ(second.SkinCount, 8);
+    EXPECT_EQ(second.SkinNames[8], "New");
+    EXPECT_TRUE(secondView.menu(Menu::SelectSkin, 8).visible);
+
+    secondScreens.answers = {MsgResult::Ok};
+    EXPECT_TRUE(ExitItem_Click(second));
+    const std::string records =
+        "Mali\r\n-\r\n-\r\nMali\r\n-\r\n-\r\n 700\r\n 0\r\n 0\r\n 0:00:50\r\n"
+        "\r\n\r\n 50\r\n 10000\r\n 10000\r\n";
+    EXPECT_EQ(BytesOf(ScoreFilePath(temp)), records);
+    EXPECT_EQ(Count(BytesOf(list), "\r\n/p/new.jpg\r\n"), 1u);
+    EXPECT_EQ(Count(BytesOf(list), "\r\nNew\r\n"), 1u);
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(temp))
+        ++entries;
+    EXPECT_EQ(entries, 2u); // the wait files are gone
+
+    // Later saves enter nothing twice.
+    second.PlayerMoney = 0;
+    second.GameSeconds = 20000;
+    EXPECT_EQ(UpdateRecords(second, temp), SaveResult::Saved);
+    EXPECT_EQ(BytesOf(ScoreFilePath(temp)), records);
+    EXPECT_TRUE(SaveSkinList(second, temp));
+    EXPECT_EQ(Count(BytesOf(list), "\r\n/p/new.jpg\r\n"), 1u);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "shell/start.h"
 #include "support/fake_seam.h"
 #include "support/held_lock.h"
+#include "support/ordinary_user.h"
 #include "table/skin.h"
 #include "table/skinlist.h"
 
@@ -252,8 +253,9 @@ TEST_F(SkinList, MalformedListsFallBackOrAreMendedAsRuled) {
             EXPECT_EQ(fresh.CurrentSkin, 5);
             EXPECT_EQ(fresh.SkinFiles[1], "/opt/korvanta/bkGrnd1.bmp");
             EXPECT_FALSE(fresh.RandomSkinEachRound);
-            // Moved aside, replacing the list refused before it.
-            EXPECT_FALSE(listExists());
+            // Kept beside, replacing the list refused before it, and still in place until a
+            // save replaces it: the folder never lacks a list.
+            EXPECT_EQ(readList(), c.bytes);
             EXPECT_EQ(bytesOf(badPath()), c.bytes);
             continue;
         }
@@ -303,8 +305,9 @@ TEST_F(SkinList, OnlyARegularFileOfAtMost64KiBIsReadAndAnythingElseIsMovedAside)
     writeList(big);
     LoadSkinList(g, folder);
     expectBuiltIn();
-    EXPECT_FALSE(listExists());
+    EXPECT_EQ(readList(), big); // a regular file stays in place until a save replaces it
     EXPECT_EQ(bytesOf(badPath()), big);
+    fs::remove(listPath());
 
     // A regular file reached through a link is a list like any other.
     std::ofstream(fs::path(folder) / "real.txt", std::ios::binary) << ListOf(1, "1\r\n1\r\n0\r\n");
@@ -336,18 +339,29 @@ TEST_F(SkinList, ARefusedListIsKeptBesideBeforeTheBuiltInListIsSavedOverIt) {
     writeList("only one line\r\n");
     LoadSkinList(again, folder);
     EXPECT_EQ(bytesOf(badPath()), "only one line\r\n");
-    EXPECT_EQ(entries(), 1u);
+    EXPECT_EQ(readList(), "only one line\r\n");
+    EXPECT_EQ(entries(), 2u);
 }
 
+// A list its owner may write but not read (0200) is kept beside, and the list saved in its place
+// is one the game reads back. Root reads anything: the body runs as an ordinary user.
 TEST_F(SkinList, AListThatCannotBeOpenedIsKeptBesideToo) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may read anything";
-    writeList(ListOf(2, "2\r\n2\r\n0\r\n"));
-    fs::permissions(listPath(), fs::perms::owner_write); // may be written, not read
-    LoadSkinList(g, folder);
-    expectBuiltIn();
-    EXPECT_FALSE(listExists());
-    fs::permissions(badPath(), fs::perms::owner_read);
-    EXPECT_EQ(bytesOf(badPath()), ListOf(2, "2\r\n2\r\n0\r\n"));
+    testing::RunAsOrdinaryUser({folder}, [this] {
+        writeList(ListOf(2, "2\r\n2\r\n0\r\n"));
+        fs::permissions(listPath(), fs::perms::owner_write, fs::perm_options::replace);
+        LoadSkinList(g, folder);
+        expectBuiltIn();
+        EXPECT_TRUE(listExists()); // in place until a save replaces it
+        ASSERT_TRUE(SaveSkinList(g, folder));
+        EXPECT_EQ(fs::status(listPath()).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write);
+        Game back;
+        back.ProgramFolder = "/opt/korvanta";
+        LoadSkinList(back, folder);
+        EXPECT_EQ(SkinListText(back), SkinListText(g));
+        fs::permissions(badPath(), fs::perms::owner_read, fs::perm_options::add);
+        EXPECT_EQ(bytesOf(badPath()), ListOf(2, "2\r\n2\r\n0\r\n"));
+    });
 }
 
 // The user keeps the list as it is by taking the owner's write permission away: it is neither
