@@ -210,8 +210,9 @@ void RemoveAbandonedWaitFiles(const std::string& path) {
     }
 }
 
-// Under the lock: the temporary file written and synced, the wait files it takes in tagged,
-// what is refused kept beside, the rename, the folder synced, the wait files removed.
+// Under the lock: the temporary file written and synced, the wait files it takes in tagged and
+// those the file on disk holds removed, what is refused kept beside, the rename, the folder
+// synced, the wait files taken in removed.
 SaveResult WriteLocked(const FolderLock& lock, const std::string& path, const FileUpdate& update,
                        bool keepOldAside) {
     // A save cut off earlier left its temporary file: it goes, and a fresh one is made, never
@@ -222,16 +223,17 @@ SaveResult WriteLocked(const FolderLock& lock, const std::string& path, const Fi
     if (fd < 0) return SaveResult::NotSaved;
 
     bool ok = true;
-    // The permissions the user gave the file stay as they were, but the game must be able to
-    // read back what it writes: the owner may always read and write it.
-    struct stat old {};
-    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-        ok = ::fchmod(fd, (old.st_mode & 0777) | S_IRUSR | S_IWUSR) == 0;
+    // The permissions the user gave the file stay as they were (a new one takes 0644 less the
+    // umask), but the game must be able to read back what it writes, and must never take its
+    // own file for one the user keeps as it is: the owner may always read and write it.
+    struct stat mode {};
+    if (::stat(path.c_str(), &mode) != 0 || !S_ISREG(mode.st_mode)) ok = ::fstat(fd, &mode) == 0;
+    ok = ok && ::fchmod(fd, (mode.st_mode & 0777) | S_IRUSR | S_IWUSR) == 0;
     ok = ok && WriteAll(fd, update.bytes) && gSync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
 
     std::vector<std::string> tagged;
-    if (ok && !update.takenIn.empty()) {
+    if (ok && (!update.takenIn.empty() || !update.done.empty())) {
         const std::string tag = TagOf(update.bytes);
         for (const std::string& w : update.takenIn) {
             const std::string to = UntaggedName(w) + "." + tag;
@@ -241,7 +243,11 @@ SaveResult WriteLocked(const FolderLock& lock, const std::string& path, const Fi
             }
             tagged.push_back(to);
         }
-        // The tags reach the disk before the file they name.
+        // What the file on disk holds goes while that file is still in place: its tag no longer
+        // names the file once the new one is renamed in, and the next save would enter it again.
+        for (const std::string& w : update.done)
+            if (ok && ::unlink(w.c_str()) != 0 && errno != ENOENT) ok = false;
+        // The tags and the removals reach the disk before the file they name.
         ok = ok && lock.sync();
     }
     if (ok && keepOldAside) ok = LinkAside(path);
@@ -257,11 +263,9 @@ SaveResult WriteLocked(const FolderLock& lock, const std::string& path, const Fi
 
     for (const std::string& w : tagged)
         ::unlink(w.c_str());
-    for (const std::string& w : update.done)
-        ::unlink(w.c_str());
     for (const std::string& w : update.refused)
         ::rename(w.c_str(), (w + kRefusedSuffix).c_str());
-    if (!tagged.empty() || !update.done.empty() || !update.refused.empty()) lock.sync();
+    if (!tagged.empty() || !update.refused.empty()) lock.sync();
     return SaveResult::Saved;
 }
 
@@ -371,7 +375,8 @@ SaveResult WriteWaitFile(const std::string& path, std::string_view bytes) {
             ::close(fd); // a save took it for abandoned and removed it: another name
             continue;
         }
-        bool ok = WriteAll(fd, bytes) && gSync(fd) == 0;
+        // The owner reads it back whatever the umask took away.
+        bool ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 && WriteAll(fd, bytes) && gSync(fd) == 0;
         // The name appears with the whole file, and never over another game's wait file.
         const std::string name = temp.substr(0, temp.size() - suffix);
         bool again = false;

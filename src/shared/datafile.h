@@ -71,7 +71,8 @@ struct FileUpdate {
     // A crash between the two leaves them tagged with the hash of the file now on disk, which
     // tells the next save that they are in it already.
     std::vector<std::string> takenIn;
-    // Wait files that the file on disk already holds: removed.
+    // Wait files that the file on disk already holds: removed (and the folder synced) before the
+    // new file is renamed in, which would take away the tag that says so.
     std::vector<std::string> done;
     // Wait files that are not what a game writes: kept beside (kRefusedSuffix).
     std::vector<std::string> refused;
@@ -92,8 +93,8 @@ SaveResult UpdateFile(const std::string& path, std::size_t maxBytes, const MakeU
 // Writes `bytes` through the temporary file beside `path` and renames it into place, so a crash
 // or a full disk never leaves half a file. A file whose mode gives its owner no write
 // permission is left as it is, whoever runs the game (ReadOnly). The new file has the mode of
-// the one it replaces with the owner's read and write added, so the game can always read back
-// what it wrote (0644 less the umask for a new one). Saved only when the file and its folder
+// the one it replaces (0644 less the umask for a new one) with the owner's read and write
+// added, so the game can always read back what it wrote. Saved only when the file and its folder
 // were synced; the old file is untouched unless the new one was renamed in (Saved, Unsynced).
 SaveResult ReplaceFile(const std::string& path, std::string_view bytes);
 
@@ -104,8 +105,9 @@ void KeepRefusedFile(const std::string& path);
 
 // What a game could not save into `path` (another game held the folder, a write failed) when
 // it ended waits in a wait file of that game's own beside it: `path` + kWaitInfix + six
-// letters made unique in the folder, written whole and synced before its name appears, without
-// the folder's lock. The next save of the file by any game enters it and removes it.
+// letters made unique in the folder, the owner's alone to read and write (0600), written whole
+// and synced before its name appears, without the folder's lock. The next save of the file by any
+// game enters it and removes it.
 inline constexpr const char* kWaitInfix = ".wait-";
 SaveResult WriteWaitFile(const std::string& path, std::string_view bytes);
 

@@ -205,44 +205,40 @@ SaveResult SavePendingRecords(Game& g, const std::string& folder) {
     const std::string path = folder.empty() ? std::string() : ScoreFilePath(folder);
     if (g.PendingRecords.empty() && (folder.empty() || !HasWaitFiles(path)))
         return SaveResult::Saved;
-    bool entered = false;
     SaveResult result = SaveResult::NotSaved;
     if (!folder.empty())
-        result = UpdateFile(path, kMaxScoreFileBytes,
-                            [&g, &entered, &path](const std::optional<std::string>& onDisk) {
-                                // The lists as they stand now, with what another game saved.
-                                TakeLines(g, onDisk);
-                                FileUpdate update;
-                                // The games other games left waiting when they ended, unless
-                                // the file holds them already.
-                                for (const WaitFile& w :
-                                     ReadWaitFiles(path, kMaxWaitFileBytes, onDisk)) {
-                                    const auto games = WaitGames(w.bytes);
-                                    if (w.entered) {
-                                        update.done.push_back(w.path);
-                                    } else if (!games) {
-                                        update.refused.push_back(w.path);
-                                    } else {
-                                        for (const HallRow& won : *games)
-                                            EnterWonGame(g, won);
-                                        update.takenIn.push_back(w.path);
-                                    }
-                                }
-                                for (const HallRow& won : g.PendingRecords)
-                                    EnterWonGame(g, won);
-                                entered = true;
-                                update.bytes = ScoreText(g);
-                                // Every place as the saved file reads back.
-                                TakeLines(g, update.bytes);
-                                return update;
-                            });
+        result = UpdateFile(
+            path, kMaxScoreFileBytes, [&g, &path](const std::optional<std::string>& onDisk) {
+                // The lists as they stand now, with what another game saved.
+                TakeLines(g, onDisk);
+                FileUpdate update;
+                // The games other games left waiting when they ended, unless
+                // the file holds them already.
+                for (const WaitFile& w : ReadWaitFiles(path, kMaxWaitFileBytes, onDisk)) {
+                    const auto games = WaitGames(w.bytes);
+                    if (w.entered) {
+                        update.done.push_back(w.path);
+                    } else if (!games) {
+                        update.refused.push_back(w.path);
+                    } else {
+                        for (const HallRow& won : *games)
+                            EnterWonGame(g, won);
+                        update.takenIn.push_back(w.path);
+                    }
+                }
+                for (const HallRow& won : g.PendingRecords)
+                    EnterWonGame(g, won);
+                update.bytes = ScoreText(g);
+                // Every place as the saved file reads back.
+                TakeLines(g, update.bytes);
+                return update;
+            });
     if (Entered(result)) {
         g.PendingRecords.clear();
     } else if (result == SaveResult::ReadOnly) {
-        // Nothing may be saved, ever: the lists in memory take the games all the same.
-        if (!entered)
-            for (const HallRow& won : g.PendingRecords)
-                EnterWonGame(g, won);
+        // Nothing may be saved, ever: the lists in memory take the games all the same, into the
+        // file as it is, for a failed save or the Hall of Fame may have entered them already.
+        ReadScoreData(g, folder);
         g.PendingRecords.clear();
     }
     // Otherwise they wait for the next save, and the lists show them entered meanwhile.

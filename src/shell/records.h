@@ -42,9 +42,10 @@ SaveResult UpdateRecords(Game& g, const std::string& folder);
 // another running game saved meanwhile stay; ScoreData, BestMoney and BestTime then hold the
 // lists as saved. Saved or Unsynced: each game is in the file once, and no longer waits.
 // LockBusy or NotSaved (no folder, a failed write or sync): the games go on waiting for the next
-// save. ReadOnly: nothing is ever saved over the file; the lists in memory take the games and
-// they no longer wait. A regular file too large to read is kept beside (kRefusedSuffix) before
-// it is replaced. With nothing waiting, nothing is done.
+// save. ReadOnly: nothing is ever saved over the file; the lists in memory are read again as
+// ReadScoreData reads them, so they take the games once, and the games no longer wait. A
+// regular file too large to read is kept beside (kRefusedSuffix) before it is replaced. With
+// nothing waiting, nothing is done.
 SaveResult SavePendingRecords(Game& g, const std::string& folder);
 
 // The won games still waiting when the game ends go into wait files of this game's own in

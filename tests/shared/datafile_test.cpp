@@ -182,10 +182,24 @@ TEST_F(DataFile, ASavedFileKeepsThePermissionsOfTheOneItReplaces) {
         EXPECT_EQ(ModeOf(path), after);
     }
 
-    fs::remove(path);
-    ::umask(077);
-    ASSERT_EQ(ReplaceFile(path, "d"), SaveResult::Saved);
-    EXPECT_EQ(ModeOf(path), 0600u);
+    // A new file: 0644 less the umask, and still the owner's to read and write, so the next save
+    // never takes it for one the user keeps as it is.
+    for (const auto& [mask, made] :
+         {std::pair<mode_t, mode_t>{077u, 0600u}, {0277u, 0600u}, {0777u, 0600u}, {0620u, 0644u}}) {
+        SCOPED_TRACE(mask);
+        fs::remove(path);
+        ::umask(mask);
+        ASSERT_EQ(ReplaceFile(path, "d"), SaveResult::Saved);
+        EXPECT_EQ(ModeOf(path), made);
+        EXPECT_EQ(ReplaceFile(path, "e"), SaveResult::Saved);
+        EXPECT_EQ(Bytes(path), "e");
+        // A wait file is the owner's alone, to read back whatever the umask.
+        ASSERT_EQ(WriteWaitFile(path, "w"), SaveResult::Saved);
+        const std::vector<WaitFile> waiting = ReadWaitFiles(path, 100, std::nullopt);
+        ASSERT_EQ(waiting.size(), 1u);
+        EXPECT_EQ(ModeOf(waiting[0].path), 0600u);
+        fs::remove(waiting[0].path);
+    }
     ::umask(before);
 }
 

@@ -308,6 +308,59 @@ TEST_F(RecordsTest, AFileItsOwnerMayNotWriteIsLeftAsItIs) {
     }
 }
 
+// A won game kept waiting is shown entered meanwhile (by the failed save itself, or by the Hall
+// of Fame). When the file has become one its owner may not write by the next won game, the lists
+// in memory take both games once each.
+TEST_F(RecordsTest, AWaitingGameMeetingAFileItsOwnerMayNotWriteIsTakenByTheListsOnce) {
+    struct Kept {
+        const char* what;
+        std::function<SaveResult(Game&)> win;
+    };
+    const Kept kept[] = {
+        {"a failed save",
+         [this](Game& game) {
+             SetSyncCall([](int fd) {
+                 struct stat st {};
+                 return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? -1 : ::fsync(fd);
+             });
+             const SaveResult r = UpdateRecords(game, folder);
+             SetSyncCall(nullptr);
+             return r;
+         }},
+        {"a busy folder, then the Hall of Fame",
+         [this](Game& game) {
+             testing::HeldFolderLock other(folder);
+             const SaveResult r = UpdateRecords(game, folder);
+             ReadScoreData(game, folder);
+             return r;
+         }},
+    };
+    const std::string anns = Lines({"Ann", "-", "-", "Ann", "-", "-", " 500", " 0", " 0",
+                                    " 0:01:40", "", "", " 100", " 10000", " 10000"});
+    for (const Kept& k : kept) {
+        SCOPED_TRACE(k.what);
+        WriteFile(anns);
+        Game game;
+        ReadScoreData(game, folder);
+        SetWon(game, "Mali", 700, 50, " 0:00:50");
+        EXPECT_FALSE(Entered(k.win(game)));
+        ASSERT_EQ(game.PendingRecords.size(), 1u);
+        fs::permissions(ScoreFilePath(folder), fs::perms::owner_read);
+        SetWon(game, "Bo", 600, 200, " 0:03:20");
+        EXPECT_EQ(UpdateRecords(game, folder), SaveResult::ReadOnly);
+        EXPECT_TRUE(game.PendingRecords.empty());
+        const std::array<std::string, 16> lists = {
+            "",     "Mali", "Bo",       "Ann",      "Mali",     "Ann", "Bo",   " 700",
+            " 600", " 500", " 0:00:50", " 0:01:40", " 0:03:20", " 50", " 100", " 200"};
+        for (int i = 1; i <= 15; ++i)
+            EXPECT_EQ(game.ScoreData[i], lists[i]) << i;
+        EXPECT_EQ(game.BestMoney[3], 500);
+        EXPECT_EQ(game.BestTime[3], 200);
+        fs::permissions(ScoreFilePath(folder), fs::perms::owner_all);
+        EXPECT_EQ(FileBytes(), anns);
+    }
+}
+
 // Two games running on one data folder: each save enters its game into what the file holds
 // now, so neither wipes the other's records.
 TEST_F(RecordsTest, TwoGamesOnOneFolderKeepEachOthersRecords) {
@@ -455,6 +508,39 @@ TEST_F(RecordsTest, AWaitFileIsEnteredOnceWhereverTheSaveIsCutOff) {
                                       " 0:00:50", " 0:01:40", "", " 50", " 100", " 10000"})
                              : Lines({"Bo", "-", "-", "Bo", "-", "-", " 600", " 0", " 0",
                                       " 0:01:40", "", "", " 100", " 10000", " 10000"}));
+        EXPECT_EQ(WaitFiles(), 0u);
+    }
+}
+
+// A wait file tagged for the file on disk is in it already. The next save that changes the file
+// takes its tag away from the file on disk, so wherever that save is cut off (its n-th folder
+// sync fails, as a crash could stop it there) the wait file must not be left to be entered again.
+TEST_F(RecordsTest, AWaitFileTheFileHoldsIsNeverEnteredAgainWhereverTheNextSaveIsCutOff) {
+    for (int failing = 1; failing <= 3; ++failing) {
+        SCOPED_TRACE(failing);
+        for (const auto& e : fs::directory_iterator(folder))
+            fs::remove(e.path());
+        LeaveWaiting("Mali", 700, 50, " 0:00:50");
+        // Bo's save takes the wait file in, and its folder sync after the rename fails.
+        Game bo;
+        SetWon(bo, "Bo", 600, 100, " 0:01:40");
+        gFailingFolderSync = 2;
+        SetSyncCall(&FailNthFolderSync);
+        ASSERT_EQ(UpdateRecords(bo, folder), SaveResult::Unsynced);
+        // Cy's save changes the file and is cut off.
+        Game cy;
+        SetWon(cy, "Cy", 650, 30, " 0:00:30");
+        gFailingFolderSync = failing;
+        UpdateRecords(cy, folder);
+        SetSyncCall(nullptr);
+        // Whatever still waits goes in, then a game that enters neither list saves.
+        EXPECT_TRUE(Entered(SavePendingRecords(cy, folder)));
+        Game next;
+        SetWon(next, "Dan", 0, 20000, "");
+        EXPECT_EQ(UpdateRecords(next, folder), SaveResult::Saved);
+        EXPECT_EQ(FileBytes(),
+                  Lines({"Mali", "Cy", "Bo", "Cy", "Mali", "Bo", " 700", " 650", " 600", " 0:00:30",
+                         " 0:00:50", " 0:01:40", " 30", " 50", " 100"}));
         EXPECT_EQ(WaitFiles(), 0u);
     }
 }
