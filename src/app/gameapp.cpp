@@ -143,7 +143,6 @@ void GameApp::start(const std::string& recordsFolder) {
     if (!icon.isNull()) QApplication::setWindowIcon(QIcon(icon));
     if (!prepared()) QTimer::singleShot(kPrepareAfterMs, this, [this] { prepareLater(); });
     Main(game_, recordsFolder);
-    if (game_.Leaving) return;
     // What the intro left unmade is made now: the about box and the credits are loaded hidden
     // before the table window.
     prepareAll();

@@ -85,6 +85,12 @@ std::string Lines(std::initializer_list<const char*> lines) {
     return s;
 }
 
+// Records holding one earlier won game, Ann's.
+std::string AnnsRecords() {
+    return Lines({"Ann", "-", "-", "Ann", "-", "-", " 500", " 0", " 0", " 0:01:40", "", "", " 100",
+                  " 10000", " 10000"});
+}
+
 TEST_F(RecordsTest, FirstWonGameWithoutAFileWritesBothLists) {
     Win("Mali", 25000, 1234, " 0:20:34");
     EXPECT_EQ(FileBytes(), Lines({"Mali", "-", "-", "Mali", "-", "-", " 25000", " 0", " 0",
@@ -335,11 +341,9 @@ TEST_F(RecordsTest, AWaitingGameMeetingAFileItsOwnerMayNotWriteIsTakenByTheLists
              return r;
          }},
     };
-    const std::string anns = Lines({"Ann", "-", "-", "Ann", "-", "-", " 500", " 0", " 0",
-                                    " 0:01:40", "", "", " 100", " 10000", " 10000"});
     for (const Kept& k : kept) {
         SCOPED_TRACE(k.what);
-        WriteFile(anns);
+        WriteFile(AnnsRecords());
         Game game;
         ReadScoreData(game, folder);
         SetWon(game, "Mali", 700, 50, " 0:00:50");
@@ -357,7 +361,7 @@ TEST_F(RecordsTest, AWaitingGameMeetingAFileItsOwnerMayNotWriteIsTakenByTheLists
         EXPECT_EQ(game.BestMoney[3], 500);
         EXPECT_EQ(game.BestTime[3], 200);
         fs::permissions(ScoreFilePath(folder), fs::perms::owner_all);
-        EXPECT_EQ(FileBytes(), anns);
+        EXPECT_EQ(FileBytes(), AnnsRecords());
     }
 }
 
@@ -578,11 +582,9 @@ TEST_F(RecordsTest, AWonGameAFailedSaveKeptFromTheFileIsEnteredOnceWhenLeaving) 
         {"a folder holds the temporary name", [temp] { fs::create_directory(temp); },
          [temp] { fs::remove(temp); }},
     };
-    const std::string anns = Lines({"Ann", "-", "-", "Ann", "-", "-", " 500", " 0", " 0",
-                                    " 0:01:40", "", "", " 100", " 10000", " 10000"});
     for (const Fault& f : faults) {
         SCOPED_TRACE(f.what);
-        WriteFile(anns);
+        WriteFile(AnnsRecords());
         Game game;
         testing::ScriptedScreens screens;
         game.setScreens(screens);
@@ -594,7 +596,7 @@ TEST_F(RecordsTest, AWonGameAFailedSaveKeptFromTheFileIsEnteredOnceWhenLeaving) 
         f.lift();
         EXPECT_EQ(result, SaveResult::NotSaved);
         EXPECT_EQ(game.PendingRecords.size(), 1u);
-        EXPECT_EQ(FileBytes(), anns);
+        EXPECT_EQ(FileBytes(), AnnsRecords());
         EXPECT_EQ(ReadScoreData(game, folder).Names[1], "Mali");
 
         screens.answers = {MsgResult::Ok};
