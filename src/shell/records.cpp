@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "shared/datafile.h"
+#include "shared/fileops.h"
 #include "shared/text.h"
+#include "shared/textlines.h"
+#include "shared/waitfiles.h"
 
 namespace korvanta {
 
@@ -133,10 +136,9 @@ std::optional<Baht> ExactNumber(const std::string& line) {
 std::optional<std::vector<HallRow>> WaitGames(std::string_view bytes) {
     const std::vector<std::string> lines = TextLines(bytes);
     if (lines.size() < 3 || lines.front() != kWaitHeader || lines.back() != kWaitEnd) return {};
+    // Any count the file's bound allows: a game of an earlier make wrote more games a file.
     const std::optional<Baht> count = ExactNumber(" " + lines[1]);
-    if (!count || *count < 1 || static_cast<std::size_t>(*count) > kMaxWaitGames ||
-        lines.size() != 3 + 4 * static_cast<std::size_t>(*count))
-        return {};
+    if (!count || *count < 1 || lines.size() != 3 + 4 * static_cast<std::size_t>(*count)) return {};
     std::vector<HallRow> games;
     for (std::size_t k = 0; k < static_cast<std::size_t>(*count); ++k) {
         const std::size_t at = 2 + 4 * k;
@@ -149,6 +151,8 @@ std::optional<std::vector<HallRow>> WaitGames(std::string_view bytes) {
     }
     return games;
 }
+
+constexpr DataBounds kScoreBounds{kMaxScoreFileBytes, kMaxWaitFileBytes};
 
 } // namespace
 
@@ -165,9 +169,9 @@ HallOfFame ReadScoreData(Game& g, const std::string& folder) {
     // Won games still waiting for the file are shown as they will be saved.
     std::vector<HallRow> waiting;
     if (!folder.empty())
-        for (const WaitFile& w : ReadWaitFiles(ScoreFilePath(folder), kMaxWaitFileBytes, bytes))
-            if (const auto games = WaitGames(w.bytes); games && !w.entered)
-                waiting.insert(waiting.end(), games->begin(), games->end());
+        for (const std::vector<HallRow>& games : WaitingContents<std::vector<HallRow>>(
+                 ScoreFilePath(folder), kMaxWaitFileBytes, bytes, WaitGames))
+            waiting.insert(waiting.end(), games.begin(), games.end());
     waiting.insert(waiting.end(), g.PendingRecords.begin(), g.PendingRecords.end());
     if (!waiting.empty()) {
         for (const HallRow& won : waiting)
@@ -203,36 +207,32 @@ SaveResult UpdateRecords(Game& g, const std::string& folder) {
 
 SaveResult SavePendingRecords(Game& g, const std::string& folder) {
     const std::string path = folder.empty() ? std::string() : ScoreFilePath(folder);
-    if (g.PendingRecords.empty() && (folder.empty() || !HasWaitFiles(path)))
+    if (g.PendingRecords.empty() && (folder.empty() || !HasWaitFiles(path, kMaxWaitFileBytes)))
         return SaveResult::Saved;
     SaveResult result = SaveResult::NotSaved;
     if (!folder.empty())
-        result = UpdateFile(
-            path, kMaxScoreFileBytes, [&g, &path](const std::optional<std::string>& onDisk) {
-                // The lists as they stand now, with what another game saved.
-                TakeLines(g, onDisk);
-                FileUpdate update;
-                // The games other games left waiting when they ended, unless
-                // the file holds them already.
-                for (const WaitFile& w : ReadWaitFiles(path, kMaxWaitFileBytes, onDisk)) {
-                    const auto games = WaitGames(w.bytes);
-                    if (w.entered) {
-                        update.done.push_back(w.path);
-                    } else if (!games) {
-                        update.refused.push_back(w.path);
-                    } else {
-                        for (const HallRow& won : *games)
-                            EnterWonGame(g, won);
-                        update.takenIn.push_back(w.path);
-                    }
-                }
-                for (const HallRow& won : g.PendingRecords)
-                    EnterWonGame(g, won);
-                update.bytes = ScoreText(g);
-                // Every place as the saved file reads back.
-                TakeLines(g, update.bytes);
-                return update;
-            });
+        result =
+            SaveDataFile<std::vector<HallRow>>(path, kScoreBounds, WaitGames,
+                                               [&g](const std::optional<std::string>& onDisk,
+                                                    std::vector<std::vector<HallRow>> waiting) {
+                                                   // The lists as they stand now, with what another
+                                                   // game saved.
+                                                   TakeLines(g, onDisk);
+                                                   NewContents update;
+                                                   if (waiting.empty() && g.PendingRecords.empty())
+                                                       return update;
+                                                   // The games other games left waiting when they
+                                                   // ended, then this game's.
+                                                   for (const std::vector<HallRow>& games : waiting)
+                                                       for (const HallRow& won : games)
+                                                           EnterWonGame(g, won);
+                                                   for (const HallRow& won : g.PendingRecords)
+                                                       EnterWonGame(g, won);
+                                                   update.bytes = ScoreText(g);
+                                                   // Every place as the saved file reads back.
+                                                   TakeLines(g, *update.bytes);
+                                                   return update;
+                                               });
     if (Entered(result)) {
         g.PendingRecords.clear();
     } else if (result == SaveResult::ReadOnly) {

@@ -6,6 +6,8 @@
 
 #include "rules/game.h"
 #include "shared/datafile.h"
+#include "shared/saveresult.h"
+#include "shared/textlines.h"
 
 namespace korvanta {
 
@@ -20,9 +22,10 @@ constexpr std::size_t kMaxScoreLineBytes = 4096;
 static_assert(kByteOrderMark.size() + 15 * (kMaxScoreLineBytes + 2) <= kMaxScoreFileBytes);
 
 // A wait file holds the won games a game could not save when it ended (at most this many; a
-// game with more leaves more wait files), each value cut as the records file cuts it.
-constexpr std::size_t kMaxWaitGames = 100;
-constexpr std::size_t kMaxWaitFileBytes = 1024 * 1024;
+// game with more leaves more wait files), each value cut as the records file cuts it, so it
+// is never larger than a records file may be.
+constexpr std::size_t kMaxWaitGames = 7;
+constexpr std::size_t kMaxWaitFileBytes = kMaxScoreFileBytes;
 static_assert(64 + kMaxWaitGames * (2 * (kMaxScoreLineBytes + 2) + 2 * 16) <= kMaxWaitFileBytes);
 
 // Reads the records file of `folder` into ScoreData (15 reads; a failed read keeps the line
@@ -34,7 +37,8 @@ static_assert(64 + kMaxWaitGames * (2 * (kMaxScoreLineBytes + 2) + 2 * 16) <= kM
 HallOfFame ReadScoreData(Game& g, const std::string& folder);
 
 // Enters a won game (PlayerName, PlayerMoney, GameSeconds, GameTimeText) into either list or
-// both and writes the file on every path: SavePendingRecords with this game added.
+// both and saves the file, also when neither list changed: SavePendingRecords with this game
+// added.
 SaveResult UpdateRecords(Game& g, const std::string& folder);
 
 // Enters the won games waiting (the wait files in the folder, then PendingRecords) into the
@@ -45,11 +49,13 @@ SaveResult UpdateRecords(Game& g, const std::string& folder);
 // save. ReadOnly: nothing is ever saved over the file; the lists in memory are read again as
 // ReadScoreData reads them, so they take the games once, and the games no longer wait. A
 // regular file too large to read is kept beside (kRefusedSuffix) before it is replaced. With
-// nothing waiting, nothing is done.
+// nothing waiting, the file is not written: only what lies beside it is cleared away.
 SaveResult SavePendingRecords(Game& g, const std::string& folder);
 
 // The won games still waiting when the game ends go into wait files of this game's own in
-// `folder`, which the next records save of any game enters; they no longer wait once written.
+// `folder`, which the next records save of any game enters; they no longer wait once written
+// (also when a sync failed: their bytes are there). What could not be written at all, or has no
+// folder to go to, still waits in PendingRecords.
 void PutOffPendingRecords(Game& g, const std::string& folder);
 
 // Exchange sorts of rows 1..4 (rows 0 and 5 unused): money descending, seconds ascending; only

@@ -18,6 +18,10 @@ bool MakeFolder(const std::string& folder) {
     return !ec && std::filesystem::is_directory(folder, ec);
 }
 
+// Told when what waits to be saved can be kept nowhere as the game ends.
+constexpr const char* kNotKeptPrompt = " บันทึกผลการเล่นไม่ได้ (ดิสก์เต็มหรือเขียนไฟล์ไม่ได้)  กดปุ่ม OK "
+                                       "เพื่อจบโปรแกรมโดยไม่บันทึก  กดปุ่ม Cancel เพื่อกลับไปเล่นต่อ ";
+
 bool ConfirmExit(Game& g, const char* prompt) {
     if (g.screens().messageBox(prompt, MsgButtons::OkCancel, MsgIcon::Question, "จบโปรแกรม") !=
         MsgResult::Ok)
@@ -29,7 +33,11 @@ bool ConfirmExit(Game& g, const char* prompt) {
     if (SavePendingRecords(g, g.DataFolder) != SaveResult::LockBusy) SaveSkinList(g, g.DataFolder);
     PutOffPendingRecords(g, g.DataFolder);
     PutOffAddedSkins(g, g.DataFolder);
-    return true;
+    // Won games or added skins that nothing on disk holds would end with the game: the user
+    // chooses, and playing on keeps them for the next try.
+    if (g.PendingRecords.empty() && !g.SkinsPutOff) return true;
+    return g.screens().messageBox(kNotKeptPrompt, MsgButtons::OkCancel, MsgIcon::Question,
+                                  "จบโปรแกรม") == MsgResult::Ok;
 }
 
 } // namespace

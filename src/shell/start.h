@@ -13,7 +13,9 @@ void Main(Game& g, const std::string& recordsFolder);
 
 // The table window's close request; true when the close is cancelled. On OK the won games
 // still waiting for the records and the skin list are saved (what another game's lock keeps
-// from the files goes into wait files instead) and the caller ends the program at once.
+// from the files goes into wait files instead) and the caller ends the program at once. When
+// won games or added skins can be kept nowhere on disk, a second box tells so: OK ends all the
+// same, Cancel plays on with nothing lost.
 bool Form_QueryUnload(Game& g);
 // "Exit Game"; true when the program is to end at once (saved as on a close request).
 bool ExitItem_Click(Game& g);

@@ -6,7 +6,9 @@
 #include <filesystem>
 
 #include "shared/datafile.h"
+#include "shared/fileops.h"
 #include "shared/text.h"
+#include "shared/waitfiles.h"
 #include "table/skin.h"
 
 namespace korvanta {
@@ -90,6 +92,8 @@ void TakeSkinsAddedElsewhere(Game& g, const SkinListData& onDisk) {
     if (g.SkinCount != before) g.view().setMenuEnabled(Menu::AddSkin, 0, g.SkinCount < kMaxSkins);
 }
 
+constexpr DataBounds kSkinListBounds{kMaxSkinListBytes, kMaxSkinListBytes};
+
 void UncheckSkinItems(Game& g) {
     for (int i = 1; i <= g.SkinCount; ++i)
         g.view().setMenuChecked(Menu::SelectSkin, i, false);
@@ -154,10 +158,11 @@ std::optional<SkinListData> ParseSkinList(std::string_view bytes) {
 void LoadSkinList(Game& g, const std::string& dataFolder) {
     // Without a data folder (it could not be made) there is no list: never the working folder.
     std::optional<SkinListData> list;
+    std::optional<std::string> bytes;
+    const std::string path = dataFolder.empty() ? std::string() : PathIn(dataFolder, kSkinListFile);
     if (!dataFolder.empty()) {
-        const std::string path = PathIn(dataFolder, kSkinListFile);
-        if (std::optional<std::string> bytes = ReadSmallFile(path, kMaxSkinListBytes))
-            list = ParseSkinList(*bytes);
+        bytes = ReadSmallFile(path, kMaxSkinListBytes);
+        if (bytes) list = ParseSkinList(*bytes);
         if (!list) KeepRefusedList(path);
     }
 
@@ -178,12 +183,10 @@ void LoadSkinList(Game& g, const std::string& dataFolder) {
         UseBuiltInSkins(g, g.ProgramFolder);
     }
     // Skins another game added and could not save before it ended.
-    if (!dataFolder.empty()) {
-        const std::string path = PathIn(dataFolder, kSkinListFile);
-        for (const WaitFile& w : ReadWaitFiles(path, kMaxSkinListBytes, std::nullopt))
-            if (const std::optional<SkinListData> waiting = ParseSkinList(w.bytes))
-                TakeSkinsAddedElsewhere(g, *waiting);
-    }
+    if (!dataFolder.empty())
+        for (const SkinListData& waiting :
+             WaitingContents<SkinListData>(path, kMaxSkinListBytes, bytes, ParseSkinList))
+            TakeSkinsAddedElsewhere(g, waiting);
 
     // The menu holds exactly the skins of the list; the rest of the fifteen items stay hidden.
     for (int i = 1; i <= kMaxSkins; ++i) {
@@ -200,36 +203,29 @@ void LoadSkinList(Game& g, const std::string& dataFolder) {
     }
 }
 
-bool SaveSkinList(Game& g, const std::string& dataFolder) {
-    if (dataFolder.empty()) return false;
+SaveResult SaveSkinList(Game& g, const std::string& dataFolder) {
+    if (dataFolder.empty()) return SaveResult::NotSaved;
     // A count the reader would refuse is never written over a good list.
-    if (g.SkinCount < 1 || g.SkinCount > kMaxSkins) return false;
+    if (g.SkinCount < 1 || g.SkinCount > kMaxSkins) return SaveResult::NotSaved;
     std::error_code ec;
     std::filesystem::create_directories(dataFolder, ec);
-    const std::string path = PathIn(dataFolder, kSkinListFile);
-    const SaveResult saved =
-        UpdateFile(path, kMaxSkinListBytes, [&g, &path](const std::optional<std::string>& onDisk) {
-            FileUpdate update;
+    const SaveResult saved = SaveDataFile<SkinListData>(
+        PathIn(dataFolder, kSkinListFile), kSkinListBounds, ParseSkinList,
+        [&g](const std::optional<std::string>& onDisk, std::vector<SkinListData> waiting) {
+            NewContents update;
             if (onDisk) {
                 if (const std::optional<SkinListData> list = ParseSkinList(*onDisk))
                     TakeSkinsAddedElsewhere(g, *list);
                 else
-                    update.refuseOld = true;
+                    update.keepOldBeside = true;
             }
-            // Taking a skin in twice adds nothing, so a wait file is simply taken in again.
-            for (const WaitFile& w : ReadWaitFiles(path, kMaxSkinListBytes, onDisk)) {
-                if (const std::optional<SkinListData> waiting = ParseSkinList(w.bytes)) {
-                    TakeSkinsAddedElsewhere(g, *waiting);
-                    update.takenIn.push_back(w.path);
-                } else {
-                    update.refused.push_back(w.path);
-                }
-            }
+            for (const SkinListData& w : waiting)
+                TakeSkinsAddedElsewhere(g, w);
             update.bytes = SkinListText(g);
             return update;
         });
     if (Entered(saved) || saved == SaveResult::ReadOnly) g.SkinsPutOff = false;
-    return saved == SaveResult::Saved;
+    return saved;
 }
 
 void PutOffAddedSkins(Game& g, const std::string& dataFolder) {

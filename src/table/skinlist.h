@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "rules/game.h"
-#include "shared/datafile.h"
+#include "shared/saveresult.h"
+#include "shared/textlines.h"
 
 namespace korvanta {
 
@@ -70,15 +71,16 @@ void LoadSkinList(Game& g, const std::string& dataFolder);
 // (the same path and name) are appended to this game's list and menu, as far as fifteen allow,
 // before the list is saved with this game's current skin and random switch; the wait files
 // taken in are removed. So when the write then fails, the list and the menu may have grown
-// all the same. A list on disk that is refused is kept beside first. True when the list was
-// saved and synced. False when another game held the folder past the wait, the write or a sync
-// failed, the list is one its owner may not write, there is no data folder, or the count lies
-// outside 1..15 (nothing is read or written then). SkinsPutOff is cleared once the list holds
-// this game's skins (or can never hold them: a list its owner may not write).
-bool SaveSkinList(Game& g, const std::string& dataFolder);
+// all the same. A list on disk that is refused is kept beside first. NotSaved, and nothing read
+// or written, without a data folder or with a count outside 1..15; otherwise what the save came
+// to (LockBusy: another game held the folder past the wait; ReadOnly: a list its owner may not
+// write). SkinsPutOff is cleared once the list holds this game's skins (or can never hold them:
+// a list its owner may not write).
+SaveResult SaveSkinList(Game& g, const std::string& dataFolder);
 
 // When a skin added in this game is still put off as the game ends, the list goes into a wait
 // file of this game's own in dataFolder, which the next skin-list save of any game takes in.
+// SkinsPutOff stays set when it could not be written at all, or there is no data folder.
 void PutOffAddedSkins(Game& g, const std::string& dataFolder);
 
 // The skin menu's items.

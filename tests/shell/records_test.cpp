@@ -16,6 +16,8 @@
 
 #include "rules/game.h"
 #include "shared/datafile.h"
+#include "shared/fileops.h"
+#include "shared/waitfiles.h"
 #include "shell/records.h"
 #include "shell/start.h"
 #include "support/fake_seam.h"
@@ -199,7 +201,7 @@ TEST_F(RecordsTest, AnythingButASmallRegularFileReadsAsNoRecordsFile) {
         const char* what;
         std::function<void(const fs::path&)> make;
         bool replacedBySave;
-        bool keptBeside; // a regular file refused: moved aside before the save replaces it
+        bool keptBeside; // a regular file refused: kept beside before the save replaces it
     };
     const BadFile cases[] = {
         {"pipe with no writer", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
@@ -468,9 +470,10 @@ int FailNthFolderSync(int fd) {
 }
 
 // A save that takes in a wait file tags it with the hash of the new records file, syncs, renames
-// the file in, syncs and only then removes it. Wherever that is cut off (a failed sync stops it
-// where a crash could), the next save enters every game exactly once: a tag that names the file
-// on disk says it is in already. A save renamed in whose folder sync failed counts as entered.
+// the file in, syncs and only then removes it. Wherever that is cut off (a failed sync after the
+// rename stops it where a crash could), the next save enters every game exactly once: a tag that
+// names the file on disk says it is in already. A save renamed in whose folder sync failed counts
+// as entered.
 TEST_F(RecordsTest, AWaitFileIsEnteredOnceWhereverTheSaveIsCutOff) {
     struct Case {
         const char* what;
@@ -482,7 +485,7 @@ TEST_F(RecordsTest, AWaitFileIsEnteredOnceWhereverTheSaveIsCutOff) {
     };
     const Case cases[] = {
         {"no wait file, the sync after the rename fails", false, 1, SaveResult::Unsynced, false, 0},
-        {"the sync after the tag fails", true, 1, SaveResult::NotSaved, true, 1},
+        {"the sync after the tag fails: the save goes on", true, 1, SaveResult::Unsynced, false, 0},
         {"the sync after the rename fails: the tagged wait file stays as after a crash", true, 2,
          SaveResult::Unsynced, false, 1},
         {"nothing fails", true, 0, SaveResult::Saved, false, 0},

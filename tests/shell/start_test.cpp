@@ -287,7 +287,7 @@ TEST_F(StartTest, WhatABusyFolderKeptFromTheFilesUntilLeavingReachesThemOnceAtTh
     second.GameSeconds = 20000;
     EXPECT_EQ(UpdateRecords(second, temp), SaveResult::Saved);
     EXPECT_EQ(BytesOf(ScoreFilePath(temp)), records);
-    EXPECT_TRUE(SaveSkinList(second, temp));
+    EXPECT_EQ(SaveSkinList(second, temp), SaveResult::Saved);
     EXPECT_EQ(Count(BytesOf(list), "\r\n/p/new.jpg\r\n"), 1u);
 }
 

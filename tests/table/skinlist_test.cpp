@@ -10,6 +10,8 @@
 #include "flow/startup.h"
 #include "rules/game.h"
 #include "shared/datafile.h"
+#include "shared/fileops.h"
+#include "shared/waitfiles.h"
 #include "shell/start.h"
 #include "support/fake_seam.h"
 #include "support/held_lock.h"
@@ -129,7 +131,7 @@ TEST_F(SkinList, FirstRunUsesTheBuiltInSkinsAndWritesThemInFullAtTheEnd) {
     EXPECT_FALSE(listExists()); // reading never writes
     EXPECT_FALSE(fs::exists(badPath()));
 
-    ASSERT_TRUE(SaveSkinList(g, folder));
+    ASSERT_EQ(SaveSkinList(g, folder), SaveResult::Saved);
     const std::string text = readList();
     EXPECT_EQ(text.substr(0, 29), "/opt/korvanta/bkGrnd1.bmp\r\n/o");
     EXPECT_NE(text.find("\r\nNothing\r\n"), std::string::npos);
@@ -149,7 +151,7 @@ TEST_F(SkinList, RoundTripKeepsEveryValueWhole) {
     g.SkinFiles[6] = "Nothing";
     g.CurrentSkin = 8;
     g.RandomSkinEachRound = false;
-    ASSERT_TRUE(SaveSkinList(g, folder));
+    ASSERT_EQ(SaveSkinList(g, folder), SaveResult::Saved);
     EXPECT_EQ(readList(), SkinListText(g));
 
     Game back;
@@ -173,7 +175,7 @@ TEST_F(SkinList, RoundTripKeepsEveryValueWhole) {
 TEST_F(SkinList, SavingReplacesTheListAndLeavesNoTemporaryFile) {
     writeList("old");
     UseBuiltInSkins(g, "/opt/korvanta");
-    ASSERT_TRUE(SaveSkinList(g, folder));
+    ASSERT_EQ(SaveSkinList(g, folder), SaveResult::Saved);
     EXPECT_EQ(readList(), SkinListText(g));
     // What stood there was no list: it is kept beside, as a list refused at the start is.
     EXPECT_EQ(bytesOf(badPath()), "old");
@@ -183,7 +185,8 @@ TEST_F(SkinList, SavingReplacesTheListAndLeavesNoTemporaryFile) {
 TEST_F(SkinList, AListThatCannotBeWrittenIsNotSaved) {
     std::ofstream(fs::path(folder) / "plain") << "x";
     UseBuiltInSkins(g, "");
-    EXPECT_FALSE(SaveSkinList(g, (fs::path(folder) / "plain" / "data").string()));
+    EXPECT_EQ(SaveSkinList(g, (fs::path(folder) / "plain" / "data").string()),
+              SaveResult::NotSaved);
 }
 
 TEST_F(SkinList, WithoutADataFolderNothingIsReadOrWrittenInTheWorkingFolder) {
@@ -193,7 +196,7 @@ TEST_F(SkinList, WithoutADataFolderNothingIsReadOrWrittenInTheWorkingFolder) {
     LoadSkinList(g, "");
     EXPECT_EQ(g.SkinCount, 7); // the list in the working folder is not ours
     fs::remove(listPath());
-    EXPECT_FALSE(SaveSkinList(g, ""));
+    EXPECT_EQ(SaveSkinList(g, ""), SaveResult::NotSaved);
     EXPECT_FALSE(listExists());
     fs::current_path(before);
 }
@@ -277,7 +280,7 @@ TEST_F(SkinList, ANameWithACommaOrQuotesComesBackWhole) {
     EXPECT_EQ(g.SkinNames[1], "\"Forest\", at dawn ");
 }
 
-TEST_F(SkinList, OnlyARegularFileOfAtMost64KiBIsReadAndAnythingElseIsMovedAside) {
+TEST_F(SkinList, OnlyARegularFileOfAtMost64KiBIsReadAndAnythingElseIsKeptBeside) {
     fs::create_directory(listPath());
     std::ofstream(listPath() / "inside") << "x";
     LoadSkinList(g, folder);
@@ -352,7 +355,7 @@ TEST_F(SkinList, AListThatCannotBeOpenedIsKeptBesideToo) {
         LoadSkinList(g, folder);
         expectBuiltIn();
         EXPECT_TRUE(listExists()); // in place until a save replaces it
-        ASSERT_TRUE(SaveSkinList(g, folder));
+        ASSERT_EQ(SaveSkinList(g, folder), SaveResult::Saved);
         EXPECT_EQ(fs::status(listPath()).permissions(),
                   fs::perms::owner_read | fs::perms::owner_write);
         Game back;
@@ -365,7 +368,7 @@ TEST_F(SkinList, AListThatCannotBeOpenedIsKeptBesideToo) {
 }
 
 // The user keeps the list as it is by taking the owner's write permission away: it is neither
-// saved over nor moved aside, whatever it holds, also for a game run by root (as in CI).
+// saved over nor kept beside, whatever it holds, also for a game run by root (as in CI).
 TEST_F(SkinList, AListItsOwnerMayNotWriteIsLeftAsItIs) {
     struct ReadOnlyCase {
         const char* what;
@@ -393,7 +396,7 @@ TEST_F(SkinList, AListItsOwnerMayNotWriteIsLeftAsItIs) {
         screens.files = {"/p/new.jpg"};
         screens.inputs = {"New"};
         AddSkinItem_Click(game, folder);
-        EXPECT_FALSE(SaveSkinList(game, folder));
+        EXPECT_EQ(SaveSkinList(game, folder), SaveResult::ReadOnly);
         screens.answers = {MsgResult::Ok};
         EXPECT_TRUE(ExitItem_Click(game));
         EXPECT_EQ(fs::status(listPath()).permissions(), c.mode);
@@ -444,9 +447,9 @@ TEST_F(SkinList, TwoGamesOnOneFolderKeepTheSkinsEitherAdded) {
     EXPECT_EQ(back.SkinNames[8], "First");
     EXPECT_EQ(back.SkinNames[9], "Second");
     // Saving again adds nothing twice.
-    ASSERT_TRUE(SaveSkinList(second, folder));
+    ASSERT_EQ(SaveSkinList(second, folder), SaveResult::Saved);
     EXPECT_EQ(second.SkinCount, 9);
-    ASSERT_TRUE(SaveSkinList(g, folder));
+    ASSERT_EQ(SaveSkinList(g, folder), SaveResult::Saved);
     EXPECT_EQ(readList(), SkinListText(g));
 }
 
@@ -458,7 +461,7 @@ TEST_F(SkinList, SkinsAddedElsewhereFillTheListToFifteenAtMost) {
     screens.inputs = {"Mine"};
     AddSkinItem_Click(g, folder);
     writeList(ListOf(12, "12\r\n3\r\n1\r\n")); // another game's twelve skins
-    ASSERT_TRUE(SaveSkinList(g, folder));
+    ASSERT_EQ(SaveSkinList(g, folder), SaveResult::Saved);
     ASSERT_EQ(g.SkinCount, 15);
     EXPECT_EQ(g.SkinFiles[9], "/p/1.jpg");
     EXPECT_EQ(g.SkinFiles[15], "/p/7.jpg");
@@ -502,7 +505,7 @@ TEST_F(SkinList, AListBeginningWithTwoByteOrderMarksReadsSavesAndReadsBackTheSam
     ASSERT_EQ(g.SkinCount, 2);
     EXPECT_EQ(g.SkinFiles[1], mark + "/p/1.jpg");
     EXPECT_EQ(g.SkinFiles[2], "/p/2.jpg");
-    ASSERT_TRUE(SaveSkinList(g, folder));
+    ASSERT_EQ(SaveSkinList(g, folder), SaveResult::Saved);
     EXPECT_EQ(readList(), list);
     EXPECT_EQ(g.SkinCount, 2); // the first skin is not taken as another game's
     Game back;
@@ -524,7 +527,7 @@ TEST_F(SkinList, BytesThatAreNotUtf8AreKeptAsTheyAre) {
     EXPECT_EQ(g.SkinNames[1], "Caf\xe9 au lait");
     EXPECT_EQ(view.menu(Menu::SelectSkin, 1).caption, "Caf\xe9 au lait");
     EXPECT_EQ(g.CurrentSkin, 1);
-    ASSERT_TRUE(SaveSkinList(g, folder));
+    ASSERT_EQ(SaveSkinList(g, folder), SaveResult::Saved);
     EXPECT_EQ(readList(), list);
     EXPECT_FALSE(fs::exists(badPath()));
 }
@@ -544,7 +547,7 @@ TEST_F(SkinList, FifteenSkinsWithTheLongestPathsAndNamesSaveAndReadBack) {
     }
     g.CurrentSkin = 13;
     g.RandomSkinEachRound = true;
-    ASSERT_TRUE(SaveSkinList(g, folder));
+    ASSERT_EQ(SaveSkinList(g, folder), SaveResult::Saved);
     EXPECT_LE(readList().size(), kMaxSkinListBytes);
 
     Game back;
@@ -586,9 +589,9 @@ TEST_F(SkinList, ANameIsShortenedAsItIsTypedAndAPathTooLongToOpenIsNotAdded) {
 TEST_F(SkinList, AStateTheReaderWouldRefuseIsNeverSavedOverTheList) {
     writeList(ListOf(2, "2\r\n2\r\n0\r\n"));
     g.SkinCount = 0;
-    EXPECT_FALSE(SaveSkinList(g, folder));
+    EXPECT_EQ(SaveSkinList(g, folder), SaveResult::NotSaved);
     g.SkinCount = 16;
-    EXPECT_FALSE(SaveSkinList(g, folder));
+    EXPECT_EQ(SaveSkinList(g, folder), SaveResult::NotSaved);
     EXPECT_EQ(readList(), ListOf(2, "2\r\n2\r\n0\r\n"));
 }
 
@@ -598,7 +601,7 @@ TEST_F(SkinList, ALoneCarriageReturnReadsAsItIsSavedSoARoundTripKeepsEveryValue)
     ASSERT_EQ(g.SkinCount, 1);
     EXPECT_EQ(g.SkinFiles[1], "/p/a b.jpg");
     EXPECT_EQ(g.SkinNames[1], "Top Bottom ");
-    ASSERT_TRUE(SaveSkinList(g, folder));
+    ASSERT_EQ(SaveSkinList(g, folder), SaveResult::Saved);
     EXPECT_EQ(readList(), "/p/a b.jpg\r\nTop Bottom \r\n1\r\n1\r\n0\r\n");
 
     Game back;
@@ -614,7 +617,7 @@ TEST_F(SkinList, ASaveCutOffEarlierLeavesNothingBehindAndTheListKeepsItsPermissi
     LoadSkinList(g, folder);
     // A save killed before its rename leaves its temporary file beside the list.
     std::ofstream(leftover, std::ios::binary) << "/p/1.jpg\r\n";
-    ASSERT_TRUE(SaveSkinList(g, folder));
+    ASSERT_EQ(SaveSkinList(g, folder), SaveResult::Saved);
     EXPECT_EQ(entries(), 1u);
     EXPECT_EQ(fs::status(listPath()).permissions(), fs::perms::owner_read | fs::perms::owner_write |
                                                         fs::perms::group_read |
