@@ -552,6 +552,26 @@ TEST_F(RecordsTest, AWaitFileTheFileHoldsIsNeverEnteredAgainWhereverTheNextSaveI
     }
 }
 
+// With no won game waiting, what lies beside the records that no game can take (here a pipe and
+// a folder named like wait files) never has the file written again; a wait file a killed game
+// left half-written goes at the next records save all the same, and the file stays as it is.
+TEST_F(RecordsTest, NothingToEnterLeavesTheFileAsItIsAndClearsWhatAKilledGameLeft) {
+    WriteFile(AnnsRecords());
+    const fs::path file = ScoreFilePath(folder);
+    const auto written = fs::last_write_time(file) - std::chrono::hours(1);
+    fs::last_write_time(file, written);
+    const std::string wait = file.string() + kWaitInfix;
+    ASSERT_EQ(::mkfifo((wait + "abc123").c_str(), 0600), 0);
+    fs::create_directory(wait + "def456");
+    EXPECT_EQ(SavePendingRecords(g, folder), SaveResult::Saved);
+    std::ofstream(wait + "ghi789" + kTempSuffix, std::ios::binary) << "Mal";
+    EXPECT_EQ(SavePendingRecords(g, folder), SaveResult::Saved);
+    EXPECT_FALSE(fs::exists(wait + "ghi789" + kTempSuffix));
+    EXPECT_EQ(fs::last_write_time(file), written);
+    EXPECT_EQ(FileBytes(), AnnsRecords());
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 3);
+}
+
 // A save that renamed nothing in keeps the won game waiting: it is shown meanwhile, and leaving
 // (the fault gone) enters it once.
 TEST_F(RecordsTest, AWonGameAFailedSaveKeptFromTheFileIsEnteredOnceWhenLeaving) {

@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "flow/startup.h"
 #include "rules/game.h"
+#include "shared/fileops.h"
 #include "shell/gameover.h"
 #include "shell/records.h"
 #include "shell/start.h"
@@ -289,6 +295,129 @@ TEST_F(StartTest, WhatABusyFolderKeptFromTheFilesUntilLeavingReachesThemOnceAtTh
     EXPECT_EQ(BytesOf(ScoreFilePath(temp)), records);
     EXPECT_EQ(SaveSkinList(second, temp), SaveResult::Saved);
     EXPECT_EQ(Count(BytesOf(list), "\r\n/p/new.jpg\r\n"), 1u);
+}
+
+constexpr const char* kNotKept =
+    " บันทึกผลการเล่นไม่ได้ (ดิสก์เต็มหรือเขียนไฟล์ไม่ได้)  กดปุ่ม OK เพื่อจบโปรแกรมโดยไม่บันทึก  "
+    "กดปุ่ม Cancel เพื่อกลับไปเล่นต่อ ";
+
+// Nothing can be written from a win until after leaving (a full disk: the file size limit is
+// 0), or there is no data folder. Leaving tells so in a second box: Cancel plays on with the won
+// game and the added skin kept, and the next leaving tries again; OK ends without them. Both
+// ways of leaving ask.
+TEST_F(StartTest, WhatCannotBeKeptOnDiskWhenLeavingIsToldAndCancelPlaysOnWithNothingLost) {
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const auto diskFull = [&limit](bool full) {
+        std::signal(SIGXFSZ, full ? SIG_IGN : SIG_DFL);
+        rlimit now = limit;
+        if (full) now.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &now);
+    };
+    // Space comes back however the test ends.
+    const std::unique_ptr<void, std::function<void(void*)>> spaceAgain(
+        &limit, [&diskFull](void*) { diskFull(false); });
+    struct Way {
+        const char* what;
+        std::function<bool(Game&)> ends; // leaving this way ends the program
+    };
+    const Way ways[] = {
+        {"the close box", [](Game& game) { return !Form_QueryUnload(game); }},
+        {"Exit Game", [](Game& game) { return ExitItem_Click(game); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        for (const auto& e : fs::directory_iterator(temp))
+            fs::remove_all(e.path());
+        Game game;
+        RecordingView v;
+        PickingScreens s;
+        game.setView(v);
+        game.setScreens(s);
+        game.DataFolder = temp;
+        game.PlayerName = "Mali";
+        Form_Load(game, 100, 100);
+        diskFull(true);
+        game.PlayerMoney = 700;
+        game.GameSeconds = 50;
+        game.GameTimeText = " 0:00:50";
+        EXPECT_EQ(UpdateRecords(game, temp), SaveResult::NotSaved);
+        s.file = "/p/new.jpg";
+        s.inputs = {"New"};
+        AddSkinItem_Click(game, temp);
+        ASSERT_TRUE(game.SkinsPutOff);
+
+        s.answers = {MsgResult::Ok, MsgResult::Cancel};
+        EXPECT_FALSE(way.ends(game));
+        EXPECT_FALSE(game.Leaving);
+        ASSERT_EQ(s.messages.size(), 2u);
+        EXPECT_EQ(s.messages[1].text, kNotKept);
+        EXPECT_EQ(s.messages[1].title, "จบโปรแกรม");
+        EXPECT_EQ(s.messages[1].icon, MsgIcon::Question);
+        EXPECT_EQ(s.messages[1].buttons, MsgButtons::OkCancel);
+        EXPECT_EQ(game.PendingRecords.size(), 1u);
+        EXPECT_TRUE(game.SkinsPutOff);
+        EXPECT_EQ(std::distance(fs::directory_iterator(temp), fs::directory_iterator{}), 0);
+
+        // Space again: the next leaving saves both and asks nothing more.
+        diskFull(false);
+        s.answers = {MsgResult::Ok};
+        EXPECT_TRUE(way.ends(game));
+        EXPECT_EQ(s.messages.size(), 3u);
+        EXPECT_EQ(BytesOf(ScoreFilePath(temp)).substr(0, 6), "Mali\r\n");
+        EXPECT_EQ(Count(BytesOf(temp + "/SkinFileName.txt"), "\r\nNew\r\n"), 1u);
+
+        // Still full at the last leaving: OK ends all the same.
+        game.Leaving = false;
+        game.PlayerMoney = 900;
+        diskFull(true);
+        EXPECT_EQ(UpdateRecords(game, temp), SaveResult::NotSaved);
+        s.answers = {MsgResult::Ok, MsgResult::Ok};
+        EXPECT_TRUE(way.ends(game));
+        EXPECT_EQ(s.messages.size(), 5u);
+        EXPECT_EQ(s.messages[4].text, kNotKept);
+        diskFull(false);
+    }
+
+    // Without a data folder a won game can be kept nowhere either.
+    g.PlayerMoney = 700;
+    EXPECT_EQ(UpdateRecords(g, ""), SaveResult::NotSaved);
+    screens.answers = {MsgResult::Ok, MsgResult::Cancel};
+    EXPECT_FALSE(ExitItem_Click(g));
+    ASSERT_EQ(screens.messages.size(), 2u);
+    EXPECT_EQ(screens.messages[1].text, kNotKept);
+}
+
+// Every sync fails from a win until after leaving: the records file cannot be replaced safely,
+// but the wait file's bytes are on the disk all the same. It is kept, nothing is told, and the
+// next game enters the won game once.
+TEST_F(StartTest, AWonGameWhoseSyncsAllFailIsKeptInAWaitFileWhenLeaving) {
+    g.DataFolder = temp;
+    g.PlayerName = "Mali";
+    Form_Load(g, 100, 100);
+    SetSyncCall([](int) { return -1; });
+    g.PlayerMoney = 700;
+    g.GameSeconds = 50;
+    g.GameTimeText = " 0:00:50";
+    const SaveResult won = UpdateRecords(g, temp);
+    screens.answers = {MsgResult::Ok};
+    const bool ends = ExitItem_Click(g);
+    SetSyncCall(nullptr);
+    EXPECT_EQ(won, SaveResult::NotSaved);
+    EXPECT_TRUE(ends);
+    EXPECT_EQ(screens.messages.size(), 1u);
+    EXPECT_TRUE(g.PendingRecords.empty());
+    EXPECT_FALSE(fs::exists(ScoreFilePath(temp)));
+
+    Game next;
+    EXPECT_EQ(ReadScoreData(next, temp).Names[1], "Mali");
+    next.PlayerName = "Bo";
+    next.PlayerMoney = 0;
+    next.GameSeconds = 20000;
+    EXPECT_EQ(UpdateRecords(next, temp), SaveResult::Saved);
+    const std::string records = BytesOf(ScoreFilePath(temp));
+    EXPECT_EQ(Count(records, "Mali\r\n"), 2u); // once in each list
+    EXPECT_EQ(Count(records, " 700\r\n"), 1u);
 }
 
 } // namespace
