@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -154,6 +155,25 @@ std::optional<std::vector<HallRow>> WaitGames(std::string_view bytes) {
 
 constexpr DataBounds kScoreBounds{kMaxScoreFileBytes, kMaxWaitFileBytes};
 
+// The records file as it is now (what another game saved included) with the games other games
+// left waiting when they ended and this game's won games entered; ScoreData, BestMoney and
+// BestTime then hold the lists as saved. With nothing to enter, the file stays as it is.
+NewContents MergeRecords(Game& g, const std::optional<std::string>& onDisk,
+                         const std::vector<std::vector<HallRow>>& waiting) {
+    TakeLines(g, onDisk);
+    NewContents update;
+    if (waiting.empty() && g.PendingRecords.empty()) return update;
+    for (const std::vector<HallRow>& games : waiting)
+        for (const HallRow& won : games)
+            EnterWonGame(g, won);
+    for (const HallRow& won : g.PendingRecords)
+        EnterWonGame(g, won);
+    update.bytes = ScoreText(g);
+    // Every place as the saved file reads back.
+    TakeLines(g, *update.bytes);
+    return update;
+}
+
 } // namespace
 
 std::string ScoreFilePath(const std::string& folder) {
@@ -211,28 +231,8 @@ SaveResult SavePendingRecords(Game& g, const std::string& folder) {
         return SaveResult::Saved;
     SaveResult result = SaveResult::NotSaved;
     if (!folder.empty())
-        result =
-            SaveDataFile<std::vector<HallRow>>(path, kScoreBounds, WaitGames,
-                                               [&g](const std::optional<std::string>& onDisk,
-                                                    std::vector<std::vector<HallRow>> waiting) {
-                                                   // The lists as they stand now, with what another
-                                                   // game saved.
-                                                   TakeLines(g, onDisk);
-                                                   NewContents update;
-                                                   if (waiting.empty() && g.PendingRecords.empty())
-                                                       return update;
-                                                   // The games other games left waiting when they
-                                                   // ended, then this game's.
-                                                   for (const std::vector<HallRow>& games : waiting)
-                                                       for (const HallRow& won : games)
-                                                           EnterWonGame(g, won);
-                                                   for (const HallRow& won : g.PendingRecords)
-                                                       EnterWonGame(g, won);
-                                                   update.bytes = ScoreText(g);
-                                                   // Every place as the saved file reads back.
-                                                   TakeLines(g, *update.bytes);
-                                                   return update;
-                                               });
+        result = SaveDataFile<std::vector<HallRow>>(path, kScoreBounds, WaitGames,
+                                                    std::bind_front(MergeRecords, std::ref(g)));
     if (Entered(result)) {
         g.PendingRecords.clear();
     } else if (result == SaveResult::ReadOnly) {
