@@ -40,7 +40,8 @@ struct ShellState {
     Baht Splash2UserMoney = 10000;
 
     // Won games not yet in the records file: another game held the data folder past the wait
-    // when they were saved. Each is entered once, at the next records save or when leaving.
+    // when they were saved, or the save failed. Each is entered once, at the next records save or
+    // when leaving (into a wait file, when the file cannot take it then).
     std::vector<HallRow> PendingRecords;
 };
 

@@ -20,7 +20,8 @@ struct SkinState {
     std::string CurrentSkinFile;
     bool RandomSkinEachRound = false;
     // A skin was added that the list on disk may still lack: its save was put off (another game
-    // held the folder, or the write failed). Leaving then keeps the list in a wait file.
+    // held the folder, or the write failed). Leaving then keeps the list in a wait file, or says
+    // that it cannot.
     bool SkinsPutOff = false;
     // The table window's back colour (0xBBGGRR) as the skins last set it.
     std::uint32_t WindowBackColor = 0x808080;
