@@ -145,17 +145,25 @@ Fitted Shorten(const QFont& font, const FitText& t, int room) {
     const QString whole = Whole(t);
     if (FitsIn(font, whole, room)) return {font, whole, true};
     if (length == 0) return {font, whole, false};
-    auto shortened = [&](int cut) { return AsDrawn(name.left(cut) + kEllipsis, rest); };
     const std::vector<int> ends = LetterEnds(name);
-    // A start wider than the room alone never fits; a start or two beyond the first such one
-    // is tried all the same, as shaping may draw a longer start no wider.
-    std::size_t tried = 0;
-    for (int beyond = 0; tried < ends.size() && beyond < 3; ++tried)
-        if (!FitsIn(font, AsDrawn(name.left(ends[tried]), QString()), room)) ++beyond;
-    for (std::size_t i = tried; i-- > 0;) {
-        const QString shown = shortened(ends[i]);
-        if (FitsIn(font, shown, room)) return {font, shown, true};
+    auto shortened = [&](std::size_t i) { return AsDrawn(name.left(ends[i]) + kEllipsis, rest); };
+    auto fits = [&](std::size_t i) { return FitsIn(font, shortened(i), room); };
+    // A longer start draws wider, so the longest that fits is found by halves: a name of any
+    // length (of letters that draw nothing, say) takes a handful of measurements. [0, below)
+    // holds the starts known to fit, [above, size) those known not to.
+    std::size_t below = 0, above = ends.size();
+    while (below < above) {
+        const std::size_t mid = below + (above - below) / 2;
+        if (fits(mid))
+            below = mid + 1;
+        else
+            above = mid;
     }
+    // Shaping may draw a start or two beyond the first that is too wide no wider.
+    static constexpr std::size_t kShapingSlack = 2;
+    for (std::size_t i = below + kShapingSlack; i > below; --i)
+        if (i < ends.size() && fits(i)) return {font, shortened(i), true};
+    if (below > 0) return {font, shortened(below - 1), true};
     const QString bare = AsDrawn(QString(kEllipsis), rest);
     return {font, bare, FitsIn(font, bare, room)};
 }

@@ -4,10 +4,13 @@
 
 #include <QFontMetrics>
 #include <QGlyphRun>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <functional>
+#include <utility>
 
 #include "app/fonts.h"
 #include "app/frmsplash2.h"
@@ -85,6 +88,43 @@ TEST(NameFit, ACutNameKeepsEveryLetterThatFits) {
                     if (!fit.whole) {
                         EXPECT_EQ(at, 0) << where();
                     }
+                }
+            }
+        }
+    }
+}
+
+// Names of any length fit: a long run of letters that draw nothing (zero-width spaces, which
+// never grow too wide on their own) before wide ones, Latin or led by a right-to-left letter,
+// keeps every letter that fits.
+TEST(NameFit, ALongNameOfLettersThatDrawNothingKeepsEveryLetterThatFits) {
+    const QString blanks(1300, QChar(0x200B));
+    const QString wide(40, QLatin1Char('W'));
+    const QStringList names = {blanks + wide, U("ש") + blanks + wide};
+    const QStringList rests = {QString(), QStringLiteral(" -9999 K")};
+    const QFont design = SansFont(8.25);
+    for (const QString& name : names) {
+        const std::vector<int> ends = LetterEnds(name);
+        const int zeroWidthEnd = static_cast<int>(name.size() - wide.size());
+        for (const QString& rest : rests) {
+            for (const int room : {60, 100}) {
+                const QString full = name + rest;
+                const Fitted fit = FitOne(design, {full, static_cast<int>(name.size())}, room);
+                const int free = room - kTextGap;
+                const QFontMetrics fm(fit.font);
+                SCOPED_TRACE(name.left(1).toStdString() + "… " + rest.toStdString() + " in " +
+                             std::to_string(room) + " px");
+                ASSERT_TRUE(testing::ShortenedFrom(fit.shown, full, static_cast<int>(name.size())));
+                EXPECT_TRUE(fit.whole);
+                EXPECT_LE(fm.horizontalAdvance(fit.shown), free);
+                const int at =
+                    static_cast<int>(testing::Unisolated(fit.shown).indexOf(testing::kEllipsis));
+                ASSERT_GE(at, zeroWidthEnd) << "drops letters that draw nothing";
+                for (const int end : ends) {
+                    if (end <= at || end == name.size()) continue;
+                    const QString longer = AsDrawn(name.left(end) + testing::kEllipsis, rest);
+                    EXPECT_GT(fm.horizontalAdvance(longer), free)
+                        << "drops " << end - at << " of what fits";
                 }
             }
         }
@@ -315,7 +355,21 @@ TEST(WidestNames, EightLettersShowWholeExceptInTheRightPanel) {
     }
 }
 
-// A name that looks like markup shows as typed, and fits as it shows.
+// The label as it shows, and `text` drawn over its background in its font, colour and
+// alignment, character for character.
+std::pair<QImage, QImage> DrawnAndLiteral(QLabel* l, const QString& text) {
+    const QImage drawn = l->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage literal(drawn.size(), QImage::Format_RGB32);
+    literal.fill(drawn.pixel(0, 0));
+    QPainter p(&literal);
+    p.setFont(l->font());
+    p.setPen(l->palette().color(l->foregroundRole()));
+    p.drawText(l->contentsRect(), static_cast<int>(l->alignment()), text);
+    return {drawn, literal};
+}
+
+// A name that looks like markup shows as typed, and fits as it shows: "<b>Ann</b>" is drawn as
+// those ten characters, not as a bold "Ann".
 TEST(NamesAsTyped, MarkupInANameIsText) {
     MainFrm frm{QStringLiteral(KORVANTA_BUILD_DIR)};
     frm.show();
@@ -323,18 +377,18 @@ TEST(NamesAsTyped, MarkupInANameIsText) {
     const std::string name = "<b>Ann</b>";
     view.setNamedText(Ctl::SummaryLine, 1, name, " เล่น  ได้คะแนน  5  คะแนน และได้   0  K");
     view.setNamedText(Ctl::ScoreHeading, 2, name, "");
-    for (const Ctl role : {Ctl::SummaryLine, Ctl::ScoreHeading}) {
-        const QLabel* l =
-            qobject_cast<QLabel*>(frm.control(role, role == Ctl::SummaryLine ? 1 : 2));
-        EXPECT_EQ(l->textFormat(), Qt::PlainText);
-        EXPECT_TRUE(l->text().startsWith(QString::fromStdString(name)));
-        EXPECT_TRUE(testing::Fits(l));
-    }
     HallOfFame hall;
     hall.Names[1] = name;
     ScoreFrm fame(hall);
-    EXPECT_EQ(fame.name(1)->textFormat(), Qt::PlainText);
-    EXPECT_TRUE(testing::Fits(fame.name(1)));
+    QLabel* labels[] = {qobject_cast<QLabel*>(frm.control(Ctl::SummaryLine, 1)),
+                        qobject_cast<QLabel*>(frm.control(Ctl::ScoreHeading, 2)), fame.name(1)};
+    for (QLabel* l : labels) {
+        SCOPED_TRACE(l->objectName().toStdString() + " " + l->text().toStdString());
+        EXPECT_TRUE(l->text().startsWith(QString::fromStdString(name)));
+        EXPECT_TRUE(testing::Fits(l));
+        const auto [drawn, literal] = DrawnAndLiteral(l, l->text());
+        EXPECT_TRUE(drawn == literal) << "not drawn as typed";
+    }
 }
 
 } // namespace
