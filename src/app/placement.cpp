@@ -84,7 +84,8 @@ class Placer : public QObject {
     bool shown_ = false;
 };
 
-// Runs its call once, when its window's frame is first seen, then goes.
+// Runs its call once, when its window's frame is first seen, then goes; goes without running it
+// when the window is activated and still has no frame, as the window manager draws none.
 class FrameWatch : public QObject {
   public:
     FrameWatch(QWidget* w, std::function<void()> framed)
@@ -94,11 +95,12 @@ class FrameWatch : public QObject {
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == window_ && Shows(e->type()) && !FrameMargins(window_).isNull()) {
-            window_->removeEventFilter(this);
-            framed_();
-            deleteLater();
-        }
+        if (o != window_ || !Shows(e->type())) return false;
+        const bool framed = !FrameMargins(window_).isNull();
+        if (!framed && e->type() != QEvent::WindowActivate) return false;
+        window_->removeEventFilter(this);
+        if (framed) framed_();
+        deleteLater();
         return false;
     }
 

@@ -31,7 +31,8 @@ QMargins ExpectedFrame(const QWidget* w);
 void PlaceWindow(QWidget* w, Placement where);
 
 // Runs `framed` once the window manager has drawn the window's frame: at once when it has, else
-// at the first event that shows it. Never on a platform that draws no frame.
+// at the first event that shows it. Never where no frame is drawn (the window is activated and
+// still has none): there the window's outer size is its own.
 void WhenFramed(QWidget* w, std::function<void()> framed);
 
 // The window, frame included, centred in the primary screen's free area; left where it stands

@@ -193,5 +193,30 @@ TEST_F(UnderAWindowManager, TheCardFlightsBounceWithinTheFramedTableWindow) {
     fs::remove_all(folder);
 }
 
+// A frame watch runs its call once, when its window's frame is first seen, and goes; where no
+// frame is drawn (the offscreen platform draws none around a frameless window) it goes without
+// running it once the window is activated, and watches the window's events no more.
+TEST(WhenFramed, TheWatchGoesOnceTheFrameIsSeenOrNoneIsDrawn) {
+    const struct {
+        const char* window;
+        Qt::WindowFlags flags;
+    } windows[] = {{"framed", Qt::Window}, {"frameless", Qt::Window | Qt::FramelessWindowHint}};
+    for (const auto& [window, flags] : windows) {
+        SCOPED_TRACE(window);
+        QWidget w(nullptr, flags);
+        w.resize(200, 100);
+        int calls = 0;
+        WhenFramed(&w, [&calls] { ++calls; });
+        ASSERT_EQ(w.children().size(), 1) << "nothing watches the window";
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        const bool framed = !FrameMargins(&w).isNull();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(w.children().isEmpty()) << "the watch stays";
+        EXPECT_EQ(calls, framed ? 1 : 0);
+    }
+}
+
 } // namespace
 } // namespace korvanta
