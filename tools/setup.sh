@@ -29,7 +29,8 @@ run)
 test)
     # Every test in its own process, then each test binary once as one whole process (a test
     # must leave nothing behind that fails a later one), then the windows' places on an X
-    # display under a real window manager (Xvfb and openbox), bounded in time.
+    # display under a real window manager (Xvfb and openbox), bounded in time: that run fails
+    # unless their tests ran (KORVANTA_WINDOW_MANAGER_TESTS=required), not only when one fails.
     run_tests() {
         QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
         timeout 600 ./tests/model_tests --gtest_brief=1

@@ -2,9 +2,43 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+namespace {
+
+// How many tests of `suite` ran to their end (skipped ones did not).
+int Ran(const char* suite) {
+    const testing::UnitTest& unit = *testing::UnitTest::GetInstance();
+    for (int s = 0; s < unit.total_test_suite_count(); ++s) {
+        const testing::TestSuite& ts = *unit.GetTestSuite(s);
+        if (std::string(ts.name()) != suite) continue;
+        int ran = 0;
+        for (int t = 0; t < ts.total_test_count(); ++t) {
+            const testing::TestInfo& test = *ts.GetTestInfo(t);
+            if (test.should_run() && !test.result()->Skipped()) ++ran;
+        }
+        return ran;
+    }
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // The run made to check the windows' places under a window manager fails rather than pass
+    // with none of them run: a filter that no longer names their suite selects nothing.
+    if (const char* required = std::getenv("KORVANTA_WINDOW_MANAGER_TESTS");
+        required != nullptr && std::string(required) == "required" && !GTEST_FLAG_GET(list_tests) &&
+        Ran("UnderAWindowManager") == 0) {
+        std::cerr << "KORVANTA_WINDOW_MANAGER_TESTS=required, and no test of UnderAWindowManager "
+                     "ran\n";
+        return 1;
+    }
+    return result;
 }

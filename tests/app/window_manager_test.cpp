@@ -34,7 +34,8 @@ namespace {
 // The windows' places under a real window manager, which draws a frame around each window only
 // once it is shown and places windows by their frames. They run on an X display with a window
 // manager (tools/setup.sh test runs them under Xvfb with openbox) and are skipped elsewhere,
-// except where KORVANTA_WINDOW_MANAGER_TESTS=required asks for them: there they fail.
+// except where KORVANTA_WINDOW_MANAGER_TESTS=required asks for them: there they fail, and so
+// does a run that selects none of them (the test main sees to it).
 
 // Long enough for a slow window manager, short enough that a wrong place fails soon.
 constexpr int kWaitMs = 5000;
