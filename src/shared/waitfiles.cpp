@@ -73,17 +73,6 @@ std::optional<std::size_t> TakeableSize(const std::string& path, std::size_t max
     return static_cast<std::size_t>(st.st_size);
 }
 
-// Its bytes, checked again on the open file: the name may have changed hands since.
-std::optional<std::string> ReadTakeable(const std::string& path, std::size_t maxWaitBytes) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat st {};
-    const bool takeable = ::fstat(fd, &st) == 0 && LooksTakeable(st, maxWaitBytes);
-    ::close(fd);
-    if (!takeable) return std::nullopt;
-    return ReadSmallFile(path, maxWaitBytes, Links::Refuse);
-}
-
 std::uint64_t Fnv1a64(std::string_view bytes) {
     std::uint64_t h = 14695981039346656037ull;
     for (unsigned char c : bytes) {
@@ -162,7 +151,7 @@ WaitFilesFound FindWaitFiles(const std::string& path, std::size_t maxWaitBytes,
         }
         if (found.waiting.size() >= kMaxWaitFilesPerSave || bytes + *size > kMaxWaitBytesPerSave)
             continue; // the next save takes it
-        if (std::optional<std::string> read = ReadTakeable(n.path, maxWaitBytes)) {
+        if (std::optional<std::string> read = ReadSmallFile(n.path, maxWaitBytes, Links::Refuse)) {
             bytes += read->size();
             found.waiting.push_back({n.path, std::move(*read)});
         }

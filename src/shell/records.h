@@ -5,7 +5,6 @@
 #include <string>
 
 #include "rules/game.h"
-#include "shared/datafile.h"
 #include "shared/saveresult.h"
 #include "shared/textlines.h"
 

@@ -266,21 +266,14 @@ int FailFolderSyncs(int fd) {
 // Some file systems refuse to sync a folder at all. Every save then goes through all the same,
 // wait files or not: each is in place (Unsynced), and what a wait file held is entered once.
 TEST_F(DataFile, AFolderThatCannotBeSyncedBlocksNoSave) {
-    const auto append = [](const std::optional<std::string>& onDisk,
-                           std::vector<std::string> waiting) {
-        std::string bytes = onDisk.value_or("");
-        for (const std::string& w : waiting)
-            bytes += w;
-        return NewContents{bytes + "."};
-    };
     SetSyncCall(&FailFolderSyncs);
     EXPECT_EQ(WriteWaitFile(path, "w"), SaveResult::Unsynced);
     for (const char* after : {"w.", "w..", "w..."}) {
-        EXPECT_EQ(SaveWith(append), SaveResult::Unsynced);
+        EXPECT_EQ(Append(nullptr, "."), SaveResult::Unsynced);
         EXPECT_EQ(Bytes(path), after);
     }
     SetSyncCall(nullptr);
-    EXPECT_EQ(SaveWith(append), SaveResult::Saved);
+    EXPECT_EQ(Append(nullptr, "."), SaveResult::Saved);
     EXPECT_EQ(Bytes(path), "w....");
     EXPECT_EQ(Entries(), std::vector<std::string>{"data.txt"});
 }

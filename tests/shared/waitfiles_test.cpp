@@ -26,18 +26,6 @@ namespace fs = std::filesystem;
 
 class WaitFiles : public testing::DataFolderTest {
   protected:
-    // A save that appends what every wait file it takes in holds, in the order given, and
-    // tells what it was given.
-    SaveResult Append(std::vector<std::string>* given = nullptr) const {
-        return SaveWith(
-            [given](const std::optional<std::string>& onDisk, std::vector<std::string> waiting) {
-                if (given) *given = waiting;
-                std::string bytes = onDisk.value_or("");
-                for (const std::string& w : waiting)
-                    bytes += w;
-                return NewContents{bytes};
-            });
-    }
     std::string WaitName(const std::string& letters) const { return path + kWaitInfix + letters; }
 };
 

@@ -233,6 +233,20 @@ std::size_t Count(const std::string& text, const std::string& part) {
     return n;
 }
 
+// Mali has just won a game: 700 baht in 50 seconds.
+void WonByMali(Game& game) {
+    game.PlayerMoney = 700;
+    game.GameSeconds = 50;
+    game.GameTimeText = " 0:00:50";
+}
+
+// The user adds the skin "New" (/p/new.jpg) from the skin menu.
+void AddNewSkin(Game& game, PickingScreens& screens, const std::string& folder) {
+    screens.file = "/p/new.jpg";
+    screens.inputs = {"New"};
+    AddSkinItem_Click(game, folder);
+}
+
 // Another game holds the data folder (a lock of its own open file description) from before the
 // user's win until after the user leaves. Neither the won game nor the added skin is lost: the
 // next game on the folder shows both at once, and its next save puts each into the files once.
@@ -246,13 +260,9 @@ TEST_F(StartTest, WhatABusyFolderKeptFromTheFilesUntilLeavingReachesThemOnceAtTh
     {
         testing::HeldFolderLock other(temp);
         ASSERT_TRUE(other.held());
-        g.PlayerMoney = 700;
-        g.GameSeconds = 50;
-        g.GameTimeText = " 0:00:50";
+        WonByMali(g);
         EXPECT_EQ(UpdateRecords(g, temp), SaveResult::LockBusy);
-        first.file = "/p/new.jpg";
-        first.inputs = {"New"};
-        AddSkinItem_Click(g, temp);
+        AddNewSkin(g, first, temp);
         ASSERT_EQ(g.SkinCount, 8);
         first.answers = {MsgResult::Ok};
         EXPECT_TRUE(ExitItem_Click(g));
@@ -338,13 +348,9 @@ TEST_F(StartTest, WhatCannotBeKeptOnDiskWhenLeavingIsToldAndCancelPlaysOnWithNot
         game.PlayerName = "Mali";
         Form_Load(game, 100, 100);
         diskFull(true);
-        game.PlayerMoney = 700;
-        game.GameSeconds = 50;
-        game.GameTimeText = " 0:00:50";
+        WonByMali(game);
         EXPECT_EQ(UpdateRecords(game, temp), SaveResult::NotSaved);
-        s.file = "/p/new.jpg";
-        s.inputs = {"New"};
-        AddSkinItem_Click(game, temp);
+        AddNewSkin(game, s, temp);
         ASSERT_TRUE(game.SkinsPutOff);
 
         s.answers = {MsgResult::Ok, MsgResult::Cancel};
@@ -396,9 +402,7 @@ TEST_F(StartTest, AWonGameWhoseSyncsAllFailIsKeptInAWaitFileWhenLeaving) {
     g.PlayerName = "Mali";
     Form_Load(g, 100, 100);
     SetSyncCall([](int) { return -1; });
-    g.PlayerMoney = 700;
-    g.GameSeconds = 50;
-    g.GameTimeText = " 0:00:50";
+    WonByMali(g);
     const SaveResult won = UpdateRecords(g, temp);
     screens.answers = {MsgResult::Ok};
     const bool ends = ExitItem_Click(g);

@@ -70,6 +70,20 @@ class DataFolderTest : public ::testing::Test {
         });
     }
 
+    // A save that appends what every wait file it takes in holds, in the order given, and then
+    // `end`; it tells what it was given.
+    SaveResult Append(std::vector<std::string>* given = nullptr,
+                      const std::string& end = "") const {
+        return SaveWith([given, end](const std::optional<std::string>& onDisk,
+                                     std::vector<std::string> waiting) {
+            if (given) *given = waiting;
+            std::string bytes = onDisk.value_or("");
+            for (const std::string& w : waiting)
+                bytes += w;
+            return NewContents{bytes + end};
+        });
+    }
+
     DataBounds bounds{100, 100};
     std::string folder, path, temp;
 };
