@@ -227,14 +227,15 @@ MsgResult QtScreens::messageBox(const std::string& text, MsgButtons buttons, Msg
         box.setIcon(QMessageBox::Warning);
         break;
     }
-    if (buttons == MsgButtons::OkCancel) {
-        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        box.setEscapeButton(QMessageBox::Cancel);
-    } else {
+    if (buttons == MsgButtons::Ok) {
         box.setStandardButtons(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Ok);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
     }
-    box.setDefaultButton(QMessageBox::Ok);
+    box.setDefaultButton(buttons == MsgButtons::OkCancelSafe ? QMessageBox::Cancel
+                                                             : QMessageBox::Ok);
     const int r = box.exec();
     return r == QMessageBox::Ok ? MsgResult::Ok : MsgResult::Cancel;
 }

@@ -54,6 +54,17 @@ bool WriteTemporary(const std::string& path, const std::string& temp, const std:
     return ok;
 }
 
+// A copy of a wait file, beside it under its name and kRefusedSuffix (replacing an earlier
+// copy), written whole before its name appears, for what it holds that the new file cannot.
+bool CopyBeside(const WaitFile& w) {
+    const std::string aside = w.path + kRefusedSuffix;
+    const std::string temp = aside + kTempSuffix;
+    if (!WriteTemporary(w.path, temp, w.bytes)) return false;
+    if (::rename(temp.c_str(), aside.c_str()) == 0) return true;
+    ::unlink(temp.c_str());
+    return false;
+}
+
 // What a save puts in place under the lock.
 struct Replacement {
     std::string bytes;
@@ -123,7 +134,9 @@ namespace detail {
 
 SaveResult SaveDataFile(const std::string& path, const DataBounds& bounds, const TakeWaitFile& take,
                         const MakeContents& make) {
-    const FolderLock lock(FolderOf(path));
+    const std::string folder = FolderOf(path);
+    MakeFolder(folder); // the start could not make it, the user has mended what was in the way
+    const FolderLock lock(folder);
     if (!lock.open()) return SaveResult::NotSaved;
     if (lock.busy()) return SaveResult::LockBusy;
     if (!OwnerMayWrite(path)) return SaveResult::ReadOnly;
@@ -133,13 +146,19 @@ SaveResult SaveDataFile(const std::string& path, const DataBounds& bounds, const
     WaitFilesFound found = FindWaitFiles(path, bounds.waitFile, onDisk);
     Replacement r;
     r.inFile = std::move(found.inFile);
+    std::vector<const WaitFile*> taken;
     for (const WaitFile& w : found.waiting) {
-        if (take(w.bytes))
+        if (take(w.bytes)) {
             r.takenIn.push_back(w.path);
-        else
+            taken.push_back(&w);
+        } else {
             SetWaitFileAside(w.path); // never read again
+        }
     }
     NewContents contents = make(onDisk);
+    // What the new file cannot take is copied beside before any wait file can go.
+    for (const std::size_t k : contents.keepWaitingBeside)
+        if (k < taken.size() && !CopyBeside(*taken[k])) return SaveResult::NotSaved;
     if (!contents.bytes) return RemoveHeld(lock, r.takenIn, r.inFile);
     r.bytes = std::move(*contents.bytes);
     // What another save wrote in the meantime was merged; what cannot be read is kept beside.

@@ -24,8 +24,13 @@ struct DataBounds {
 struct NewContents {
     // Nothing: the file stays as it is, and holds what the wait files taken in would add.
     std::optional<std::string> bytes;
-    // The file found is not one the game takes: it is kept beside (kRefusedSuffix) first.
+    // The file found is not one the game takes, or holds what the new bytes cannot: it is kept
+    // beside (kRefusedSuffix) first.
     bool keepOldBeside = false;
+    // The wait files (by their place among those given to the merge) that hold what the new
+    // bytes cannot take: a copy of each is kept beside (its name and kRefusedSuffix) before the
+    // save takes them in, so nothing they hold goes with them.
+    std::vector<std::size_t> keepWaitingBeside = {};
 };
 
 // Makes the new contents from the file as it is now (its bytes when it is a regular file within
@@ -41,12 +46,14 @@ SaveResult SaveDataFile(const std::string& path, const DataBounds& bounds, const
                         const MakeContents& make);
 } // namespace detail
 
-// Saves the data file at `path`. Holding the folder's lock (given up after about a second:
-// LockBusy), it reads the file and the wait files beside it: those the file holds already go,
-// those `read` refuses are set aside, and what the others hold is given to `merge` with the
-// file, whose answer is written through a temporary file, synced and renamed into place. The
-// new file has the mode of the one it replaces (0644 less the umask for a new one) with the
-// owner's read and write added, so the game can always read back what it wrote.
+// Saves the data file at `path`, making its folder (with its parents) when there is none: a
+// folder that could not be made when the game started is used once it can be. Holding the
+// folder's lock (given up after about a second: LockBusy), it reads the file and the wait files
+// beside it: those the file holds already go, those `read` refuses are set aside, and what the
+// others hold is given to `merge` with the file, whose answer is written through a temporary
+// file, synced and renamed into place. The new file has the mode of the one it replaces (0644
+// less the umask for a new one) with the owner's read and write added, so the game can always
+// read back what it wrote.
 //
 // Before the rename the wait files taken in are tagged with the hash of the new file and those
 // the file on disk holds are removed; after it the ones taken in are removed. So wherever a save
@@ -56,6 +63,8 @@ SaveResult SaveDataFile(const std::string& path, const DataBounds& bounds, const
 // (a hard link, so the folder holds the file at every moment until the new one replaces it). A
 // file its owner may not write is left as it is (ReadOnly), whoever runs the game; neither `read`
 // nor `merge` is called when the save is not attempted (a busy lock, no folder, such a file).
+// A wait file the merge asks to keep is copied beside before any wait file is tagged; a copy
+// that cannot be written leaves the save undone (NotSaved), with every wait file in place.
 template <typename Held>
 SaveResult SaveDataFile(const std::string& path, const DataBounds& bounds,
                         const WaitReader<Held>& read, const MergeWaiting<Held>& merge) {

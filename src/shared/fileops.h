@@ -33,6 +33,9 @@ bool OwnerMayWrite(const std::string& path);
 // The folder a file lies in ("." for a bare name).
 std::string FolderOf(const std::string& path);
 
+// Makes `folder` with its parents when they are missing; whether it is a folder now.
+bool MakeFolder(const std::string& folder);
+
 // Writes all of `bytes`, or fails.
 bool WriteAll(int fd, std::string_view bytes);
 

@@ -158,7 +158,9 @@ class TableView {
 };
 
 enum class MsgIcon { None, Critical, Question, Information, Exclamation };
-enum class MsgButtons { Ok, OkCancel };
+// OkCancelSafe: OK and Cancel where OK drops something, so Cancel is the default that Enter
+// presses.
+enum class MsgButtons { Ok, OkCancel, OkCancelSafe };
 enum class MsgResult { Ok, Cancel };
 
 // --- The shell's small windows ---

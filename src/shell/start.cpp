@@ -1,8 +1,8 @@
 #include "shell/start.h"
 
-#include <filesystem>
-#include <system_error>
+#include <string>
 
+#include "shared/fileops.h"
 #include "shell/opening.h"
 #include "shell/records.h"
 #include "table/skinlist.h"
@@ -11,16 +11,14 @@ namespace korvanta {
 
 namespace {
 
-bool MakeFolder(const std::string& folder) {
-    if (folder.empty()) return false;
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    return !ec && std::filesystem::is_directory(folder, ec);
+// Told when what waits to be saved can be kept nowhere as the game ends: it names what would
+// be lost, won games, added skins or both.
+std::string NotKeptPrompt(bool games, bool skins) {
+    const std::string what = games && skins ? "ผลการเล่นและสกินที่เพิ่ม" : games ? "ผลการเล่น" : "สกินที่เพิ่ม";
+    return " บันทึก" + what +
+           "ไม่ได้ (ดิสก์เต็มหรือเขียนไฟล์ไม่ได้)  กดปุ่ม OK เพื่อจบโปรแกรมโดยไม่บันทึก  กดปุ่ม Cancel "
+           "เพื่อกลับไปเล่นต่อ ";
 }
-
-// Told when what waits to be saved can be kept nowhere as the game ends.
-constexpr const char* kNotKeptPrompt = " บันทึกผลการเล่นไม่ได้ (ดิสก์เต็มหรือเขียนไฟล์ไม่ได้)  กดปุ่ม OK "
-                                       "เพื่อจบโปรแกรมโดยไม่บันทึก  กดปุ่ม Cancel เพื่อกลับไปเล่นต่อ ";
 
 bool ConfirmExit(Game& g, const char* prompt) {
     if (g.screens().messageBox(prompt, MsgButtons::OkCancel, MsgIcon::Question, "จบโปรแกรม") !=
@@ -35,9 +33,11 @@ bool ConfirmExit(Game& g, const char* prompt) {
     PutOffAddedSkins(g, g.DataFolder);
     // Won games or added skins that nothing on disk holds would end with the game: the user
     // chooses, and playing on keeps them for the next try.
-    if (g.PendingRecords.empty() && !g.SkinsPutOff) return true;
-    return g.screens().messageBox(kNotKeptPrompt, MsgButtons::OkCancel, MsgIcon::Question,
-                                  "จบโปรแกรม") == MsgResult::Ok;
+    // Enter or Esc at once, as after the box before it, plays on.
+    const bool games = !g.PendingRecords.empty();
+    if (!games && !g.SkinsPutOff) return true;
+    return g.screens().messageBox(NotKeptPrompt(games, g.SkinsPutOff), MsgButtons::OkCancelSafe,
+                                  MsgIcon::Question, "จบโปรแกรม") == MsgResult::Ok;
 }
 
 } // namespace
@@ -50,7 +50,10 @@ void Main(Game& g, const std::string& recordsFolder) {
     g.HardLevel = false;
     g.MissionMode = true;
     ShowOpeningScreen(g);
-    g.DataFolder = MakeFolder(recordsFolder) ? recordsFolder : std::string();
+    // A folder that cannot be made now (a file in its way, say) is made by the first save that
+    // can, once the user has mended what was in the way.
+    MakeFolder(recordsFolder);
+    g.DataFolder = recordsFolder;
 }
 
 bool Form_QueryUnload(Game& g) {

@@ -73,16 +73,21 @@ std::string SavedName(const std::string& v) {
 
 // The skins of the list on disk that this game's list lacks, added by another game running on
 // the same folder, are appended to the list and the menu, as far as fifteen allow. The current
-// skin keeps its number.
-void TakeSkinsAddedElsewhere(Game& g, const SkinListData& onDisk) {
+// skin keeps its number. False when a skin was left out: the list is full.
+bool TakeSkinsAddedElsewhere(Game& g, const SkinListData& onDisk) {
     const int before = g.SkinCount;
-    for (std::size_t k = 0; k < onDisk.files.size() && g.SkinCount < kMaxSkins; ++k) {
+    bool all = true;
+    for (std::size_t k = 0; k < onDisk.files.size(); ++k) {
         const std::string file = SavedPath(onDisk.files[k]);
         const std::string name = SavedName(onDisk.names[k]);
         bool known = false;
         for (int i = 1; i <= g.SkinCount && !known; ++i)
             known = SavedPath(g.SkinFiles[i]) == file && SavedName(g.SkinNames[i]) == name;
         if (known) continue;
+        if (g.SkinCount >= kMaxSkins) {
+            all = false;
+            continue;
+        }
         ++g.SkinCount;
         g.SkinFiles[g.SkinCount] = file;
         g.SkinNames[g.SkinCount] = name;
@@ -90,6 +95,7 @@ void TakeSkinsAddedElsewhere(Game& g, const SkinListData& onDisk) {
         g.view().setMenuCaption(Menu::SelectSkin, g.SkinCount, name);
     }
     if (g.SkinCount != before) g.view().setMenuEnabled(Menu::AddSkin, 0, g.SkinCount < kMaxSkins);
+    return all;
 }
 
 constexpr DataBounds kSkinListBounds{kMaxSkinListBytes, kMaxSkinListBytes};
@@ -207,20 +213,18 @@ SaveResult SaveSkinList(Game& g, const std::string& dataFolder) {
     if (dataFolder.empty()) return SaveResult::NotSaved;
     // A count the reader would refuse is never written over a good list.
     if (g.SkinCount < 1 || g.SkinCount > kMaxSkins) return SaveResult::NotSaved;
-    std::error_code ec;
-    std::filesystem::create_directories(dataFolder, ec);
     const SaveResult saved = SaveDataFile<SkinListData>(
         PathIn(dataFolder, kSkinListFile), kSkinListBounds, ParseSkinList,
         [&g](const std::optional<std::string>& onDisk, std::vector<SkinListData> waiting) {
+            // Skins a full list cannot take are never dropped: the list or the wait file that
+            // holds them is kept beside, where the user can copy them back by hand.
             NewContents update;
             if (onDisk) {
-                if (const std::optional<SkinListData> list = ParseSkinList(*onDisk))
-                    TakeSkinsAddedElsewhere(g, *list);
-                else
-                    update.keepOldBeside = true;
+                const std::optional<SkinListData> list = ParseSkinList(*onDisk);
+                update.keepOldBeside = !list || !TakeSkinsAddedElsewhere(g, *list);
             }
-            for (const SkinListData& w : waiting)
-                TakeSkinsAddedElsewhere(g, w);
+            for (std::size_t k = 0; k < waiting.size(); ++k)
+                if (!TakeSkinsAddedElsewhere(g, waiting[k])) update.keepWaitingBeside.push_back(k);
             update.bytes = SkinListText(g);
             return update;
         });

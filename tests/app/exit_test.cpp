@@ -4,12 +4,15 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 
 #include "app/gameapp.h"
+#include "app/qt_seam.h"
 #include "support/fake_seam.h"
 #include "table/skin.h"
 
@@ -101,6 +104,36 @@ TEST_F(ExitTest, ExitGameAsksOnceAndOkStopsTheGame) {
     ASSERT_EQ(screens.messages.size(), 2u);
     EXPECT_EQ(screens.messages[1].text, " กดปุ่ม OK เพื่อจบโปรแกรม กดปุ่ม Cancle เพื่อยกเลิก ");
     EXPECT_TRUE(AModalBoxStillWaits());
+}
+
+// The keys a user presses at once in a box: Enter takes its default, Esc cancels. Where OK would
+// drop what waits to be saved, Enter cancels too.
+TEST(MessageBoxKeys, EnterTakesTheDefaultAndOnlyTheSafeBoxDefaultsToCancel) {
+    struct Case {
+        MsgButtons buttons;
+        Qt::Key key;
+        MsgResult result;
+    };
+    const Case cases[] = {
+        {MsgButtons::Ok, Qt::Key_Return, MsgResult::Ok},
+        {MsgButtons::OkCancel, Qt::Key_Return, MsgResult::Ok},
+        {MsgButtons::OkCancel, Qt::Key_Escape, MsgResult::Cancel},
+        {MsgButtons::OkCancelSafe, Qt::Key_Return, MsgResult::Cancel},
+        {MsgButtons::OkCancelSafe, Qt::Key_Escape, MsgResult::Cancel},
+    };
+    QtScreens screens;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.buttons) * 100 + c.key);
+        QTimer press;
+        QObject::connect(&press, &QTimer::timeout, [&press, &c] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                press.stop();
+                QTest::keyClick(box, c.key);
+            }
+        });
+        press.start(10);
+        EXPECT_EQ(screens.messageBox("?", c.buttons, MsgIcon::Question, "t"), c.result);
+    }
 }
 
 // The table window is loaded, shown, while the start-up still asks the player's name; closing

@@ -87,12 +87,24 @@ TEST_F(DataFile, AFolderHoldingTheTemporaryNameFailsTheSaveAndKeepsTheFile) {
     fs::create_directory(temp);
     EXPECT_EQ(Put("new\r\n"), SaveResult::NotSaved);
     EXPECT_EQ(Bytes(path), "old\r\n");
-    EXPECT_EQ(
-        SaveDataFile<std::string>((fs::path(folder) / "missing" / "x").string(), bounds, AnyBytes,
-                                  [](const std::optional<std::string>&, std::vector<std::string>) {
-                                      return NewContents{"new"};
-                                  }),
-        SaveResult::NotSaved);
+}
+
+// A missing folder is made with its parents; one that cannot be made (a file is in its way)
+// fails the save.
+TEST_F(DataFile, AMissingFolderIsMadeAndOneThatCannotBeMadeFailsTheSave) {
+    const auto saveIn = [this](const fs::path& p) {
+        return SaveDataFile<std::string>(
+            p.string(), bounds, AnyBytes,
+            [](const std::optional<std::string>&, std::vector<std::string>) {
+                return NewContents{"new"};
+            });
+    };
+    Write(path, "old");
+    EXPECT_EQ(saveIn(fs::path(path) / "x"), SaveResult::NotSaved);
+    EXPECT_EQ(Bytes(path), "old");
+    const fs::path made = fs::path(folder) / "missing" / "too" / "x";
+    EXPECT_EQ(saveIn(made), SaveResult::Saved);
+    EXPECT_EQ(Bytes(made.string()), "new");
 }
 
 TEST_F(DataFile, ASavedFileKeepsThePermissionsOfTheOneItReplaces) {

@@ -863,20 +863,21 @@ TEST_F(RecordsTest, NamesWithCommasQuotesAndLineBreaksReadBackAsOneLine) {
 
 // Without a folder nothing is saved, and the won game waits (harmless: it is shown, and goes in
 // once a save can write).
-TEST_F(RecordsTest, AFolderThatCannotBeWrittenSavesNothing) {
+TEST_F(RecordsTest, AFolderThatCannotBeMadeSavesNothing) {
     SetWon(g, "Mali", 700, 50, " 0:00:50");
-    EXPECT_EQ(UpdateRecords(g, folder + "/missing"), SaveResult::NotSaved);
+    std::ofstream(folder + "/in-the-way") << "x";
+    EXPECT_EQ(UpdateRecords(g, folder + "/in-the-way/data"), SaveResult::NotSaved);
     EXPECT_EQ(SavePendingRecords(g, ""), SaveResult::NotSaved);
     EXPECT_EQ(g.PendingRecords.size(), 1u);
     EXPECT_EQ(SavePendingRecords(g, folder), SaveResult::Saved);
     EXPECT_TRUE(g.PendingRecords.empty());
     EXPECT_EQ(FileBytes(), Lines({"Mali", "-", "-", "Mali", "-", "-", " 700", " 0", " 0",
                                   " 0:00:50", "", "", " 50", " 10000", " 10000"}));
-    // Nothing but the records file is left in the folder.
+    // Nothing but the records file, and the file that was in the way, is left in the folder.
     int files = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder))
         ++files;
-    EXPECT_EQ(files, 1);
+    EXPECT_EQ(files, 2);
 }
 
 TEST(RecordsSort, ExchangeSortsMoveOnlyStrictlyBetterRows) {

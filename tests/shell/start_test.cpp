@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <csignal>
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +18,7 @@
 #include "shell/gameover.h"
 #include "shell/records.h"
 #include "shell/start.h"
+#include "support/failing_disk.h"
 #include "support/fake_seam.h"
 #include "support/held_lock.h"
 #include "support/ordinary_user.h"
@@ -30,6 +28,7 @@ namespace korvanta {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::MessageCall;
 using testing::RecordingView;
 using testing::ScriptedScreens;
 
@@ -83,26 +82,16 @@ TEST_F(StartTest, MainSetsTheDefaultsPlaysTheIntroAndMakesTheDataFolder) {
     EXPECT_EQ(line, "keep\r");
 }
 
-// Root may write anywhere: the body runs as an ordinary user.
-TEST_F(StartTest, AFolderThatCannotBeMadeLeavesTheRunWithoutRecords) {
+// Root may write anywhere: the body runs as an ordinary user. A folder that cannot be made
+// holds up nothing; the run keeps its name for a save that can make it.
+TEST_F(StartTest, AFolderThatCannotBeMadeStartsTheRunAllTheSame) {
     testing::RunAsOrdinaryUser({temp}, [this] {
         fs::permissions(temp, fs::perms::owner_read | fs::perms::owner_exec);
         Main(g, temp + "/data");
-        EXPECT_EQ(g.DataFolder, "");
+        EXPECT_EQ(g.DataFolder, temp + "/data");
         EXPECT_EQ(screens.openings.size(), 1u);
         EXPECT_FALSE(fs::exists(temp + "/data"));
     });
-}
-
-TEST_F(StartTest, AFileWhereTheFolderShouldBeLeavesTheRunWithoutRecords) {
-    std::ofstream(temp + "/data") << "x";
-    Main(g, temp + "/data/korvanta");
-    EXPECT_EQ(g.DataFolder, "");
-    // The game is still won and played; nothing is saved.
-    g.GameWon = true;
-    g.PlayerMoney = 5;
-    ShowGameOver(g);
-    EXPECT_FALSE(fs::exists(temp + "/data/korvanta"));
 }
 
 TEST_F(StartTest, TheNameIsAskedOnceAndTakenAsTyped) {
@@ -221,6 +210,21 @@ struct PickingScreens : ScriptedScreens {
     }
 };
 
+// A game started on a data folder as the table window's load starts it, by a user who has
+// typed a name.
+struct StartedGame {
+    Game game;
+    RecordingView view;
+    PickingScreens screens;
+    StartedGame(const std::string& folder, const std::string& name) {
+        game.setView(view);
+        game.setScreens(screens);
+        game.DataFolder = folder;
+        game.PlayerName = name;
+        Form_Load(game, 100, 100);
+    }
+};
+
 std::string BytesOf(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -241,10 +245,10 @@ void WonByMali(Game& game) {
 }
 
 // The user adds the skin "New" (/p/new.jpg) from the skin menu.
-void AddNewSkin(Game& game, PickingScreens& screens, const std::string& folder) {
-    screens.file = "/p/new.jpg";
-    screens.inputs = {"New"};
-    AddSkinItem_Click(game, folder);
+void AddNewSkin(StartedGame& s) {
+    s.screens.file = "/p/new.jpg";
+    s.screens.inputs = {"New"};
+    AddSkinItem_Click(s.game, s.game.DataFolder);
 }
 
 // Another game holds the data folder (a lock of its own open file description) from before the
@@ -252,81 +256,64 @@ void AddNewSkin(Game& game, PickingScreens& screens, const std::string& folder) 
 // next game on the folder shows both at once, and its next save puts each into the files once.
 TEST_F(StartTest, WhatABusyFolderKeptFromTheFilesUntilLeavingReachesThemOnceAtTheNextSave) {
     const std::string list = temp + "/SkinFileName.txt";
-    PickingScreens first;
-    g.setScreens(first);
-    g.DataFolder = temp;
-    g.PlayerName = "Mali";
-    Form_Load(g, 100, 100);
     {
+        StartedGame first(temp, "Mali");
         testing::HeldFolderLock other(temp);
         ASSERT_TRUE(other.held());
-        WonByMali(g);
-        EXPECT_EQ(UpdateRecords(g, temp), SaveResult::LockBusy);
-        AddNewSkin(g, first, temp);
-        ASSERT_EQ(g.SkinCount, 8);
-        first.answers = {MsgResult::Ok};
-        EXPECT_TRUE(ExitItem_Click(g));
-        EXPECT_TRUE(g.PendingRecords.empty());
-        EXPECT_FALSE(g.SkinsPutOff);
+        WonByMali(first.game);
+        EXPECT_EQ(UpdateRecords(first.game, temp), SaveResult::LockBusy);
+        AddNewSkin(first);
+        ASSERT_EQ(first.game.SkinCount, 8);
+        first.screens.answers = {MsgResult::Ok};
+        EXPECT_TRUE(ExitItem_Click(first.game));
+        EXPECT_TRUE(first.game.PendingRecords.empty());
+        EXPECT_FALSE(first.game.SkinsPutOff);
         EXPECT_FALSE(fs::exists(ScoreFilePath(temp)));
         EXPECT_FALSE(fs::exists(list));
     }
 
-    Game second;
-    RecordingView secondView;
-    PickingScreens secondScreens;
-    second.setView(secondView);
-    second.setScreens(secondScreens);
-    second.DataFolder = temp;
-    second.PlayerName = "Bo";
-    Form_Load(second, 100, 100);
-    EXPECT_EQ(second.BestMoney[1], 700);
-    ASSERT_EQ(second.SkinCount, 8);
-    EXPECT_EQ(second.SkinNames[8], "New");
-    EXPECT_TRUE(secondView.menu(Menu::SelectSkin, 8).visible);
+    StartedGame second(temp, "Bo");
+    EXPECT_EQ(second.game.BestMoney[1], 700);
+    ASSERT_EQ(second.game.SkinCount, 8);
+    EXPECT_EQ(second.game.SkinNames[8], "New");
+    EXPECT_TRUE(second.view.menu(Menu::SelectSkin, 8).visible);
 
-    secondScreens.answers = {MsgResult::Ok};
-    EXPECT_TRUE(ExitItem_Click(second));
+    second.screens.answers = {MsgResult::Ok};
+    EXPECT_TRUE(ExitItem_Click(second.game));
     const std::string records =
         "Mali\r\n-\r\n-\r\nMali\r\n-\r\n-\r\n 700\r\n 0\r\n 0\r\n 0:00:50\r\n"
         "\r\n\r\n 50\r\n 10000\r\n 10000\r\n";
     EXPECT_EQ(BytesOf(ScoreFilePath(temp)), records);
     EXPECT_EQ(Count(BytesOf(list), "\r\n/p/new.jpg\r\n"), 1u);
     EXPECT_EQ(Count(BytesOf(list), "\r\nNew\r\n"), 1u);
-    std::size_t entries = 0;
-    for ([[maybe_unused]] const auto& e : fs::directory_iterator(temp))
-        ++entries;
-    EXPECT_EQ(entries, 2u); // the wait files are gone
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp), fs::directory_iterator{}), 2);
 
     // Later saves enter nothing twice.
-    second.PlayerMoney = 0;
-    second.GameSeconds = 20000;
-    EXPECT_EQ(UpdateRecords(second, temp), SaveResult::Saved);
+    second.game.PlayerMoney = 0;
+    second.game.GameSeconds = 20000;
+    EXPECT_EQ(UpdateRecords(second.game, temp), SaveResult::Saved);
     EXPECT_EQ(BytesOf(ScoreFilePath(temp)), records);
-    EXPECT_EQ(SaveSkinList(second, temp), SaveResult::Saved);
+    EXPECT_EQ(SaveSkinList(second.game, temp), SaveResult::Saved);
     EXPECT_EQ(Count(BytesOf(list), "\r\n/p/new.jpg\r\n"), 1u);
 }
 
-constexpr const char* kNotKept =
-    " บันทึกผลการเล่นไม่ได้ (ดิสก์เต็มหรือเขียนไฟล์ไม่ได้)  กดปุ่ม OK เพื่อจบโปรแกรมโดยไม่บันทึก  "
-    "กดปุ่ม Cancel เพื่อกลับไปเล่นต่อ ";
+// The box that tells what cannot be kept: its words name what would be lost, and Enter or Esc
+// plays on (its default is Cancel), unlike the exit box before it.
+bool Names(const MessageCall& box, const char* what) {
+    return box.text.find(what) != std::string::npos;
+}
+void ExpectNotKeptBox(const MessageCall& box, bool games, bool skins) {
+    EXPECT_EQ(box.buttons, MsgButtons::OkCancelSafe);
+    EXPECT_EQ(box.icon, MsgIcon::Question);
+    EXPECT_EQ(box.title, "จบโปรแกรม");
+    EXPECT_EQ(Names(box, "ผลการเล่น"), games) << box.text;
+    EXPECT_EQ(Names(box, "สกิน"), skins) << box.text;
+}
 
 // Nothing can be written from a win until after leaving (a full disk: the file size limit is
-// 0), or there is no data folder. Leaving tells so in a second box: Cancel plays on with the won
-// game and the added skin kept, and the next leaving tries again; OK ends without them. Both
-// ways of leaving ask.
+// 0). Leaving tells so in a second box: Cancel plays on with the won game and the added skin
+// kept, and the next leaving tries again; OK ends without them. Both ways of leaving ask.
 TEST_F(StartTest, WhatCannotBeKeptOnDiskWhenLeavingIsToldAndCancelPlaysOnWithNothingLost) {
-    rlimit limit{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
-    const auto diskFull = [&limit](bool full) {
-        std::signal(SIGXFSZ, full ? SIG_IGN : SIG_DFL);
-        rlimit now = limit;
-        if (full) now.rlim_cur = 0;
-        ::setrlimit(RLIMIT_FSIZE, &now);
-    };
-    // Space comes back however the test ends.
-    const std::unique_ptr<void, std::function<void(void*)>> spaceAgain(
-        &limit, [&diskFull](void*) { diskFull(false); });
     struct Way {
         const char* what;
         std::function<bool(Game&)> ends; // leaving this way ends the program
@@ -339,78 +326,95 @@ TEST_F(StartTest, WhatCannotBeKeptOnDiskWhenLeavingIsToldAndCancelPlaysOnWithNot
         SCOPED_TRACE(way.what);
         for (const auto& e : fs::directory_iterator(temp))
             fs::remove_all(e.path());
-        Game game;
-        RecordingView v;
-        PickingScreens s;
-        game.setView(v);
-        game.setScreens(s);
-        game.DataFolder = temp;
-        game.PlayerName = "Mali";
-        Form_Load(game, 100, 100);
-        diskFull(true);
-        WonByMali(game);
-        EXPECT_EQ(UpdateRecords(game, temp), SaveResult::NotSaved);
-        AddNewSkin(game, s, temp);
-        ASSERT_TRUE(game.SkinsPutOff);
+        StartedGame s(temp, "Mali");
+        auto diskFull = std::make_unique<testing::FileSizeLimit>(0);
+        WonByMali(s.game);
+        EXPECT_EQ(UpdateRecords(s.game, temp), SaveResult::NotSaved);
+        AddNewSkin(s);
+        ASSERT_TRUE(s.game.SkinsPutOff);
 
-        s.answers = {MsgResult::Ok, MsgResult::Cancel};
-        EXPECT_FALSE(way.ends(game));
-        EXPECT_FALSE(game.Leaving);
-        ASSERT_EQ(s.messages.size(), 2u);
-        EXPECT_EQ(s.messages[1].text, kNotKept);
-        EXPECT_EQ(s.messages[1].title, "จบโปรแกรม");
-        EXPECT_EQ(s.messages[1].icon, MsgIcon::Question);
-        EXPECT_EQ(s.messages[1].buttons, MsgButtons::OkCancel);
-        EXPECT_EQ(game.PendingRecords.size(), 1u);
-        EXPECT_TRUE(game.SkinsPutOff);
+        s.screens.answers = {MsgResult::Ok, MsgResult::Cancel};
+        EXPECT_FALSE(way.ends(s.game));
+        EXPECT_FALSE(s.game.Leaving);
+        ASSERT_EQ(s.screens.messages.size(), 2u);
+        ExpectNotKeptBox(s.screens.messages[1], true, true);
+        EXPECT_EQ(s.game.PendingRecords.size(), 1u);
+        EXPECT_TRUE(s.game.SkinsPutOff);
         EXPECT_EQ(std::distance(fs::directory_iterator(temp), fs::directory_iterator{}), 0);
 
         // Space again: the next leaving saves both and asks nothing more.
-        diskFull(false);
-        s.answers = {MsgResult::Ok};
-        EXPECT_TRUE(way.ends(game));
-        EXPECT_EQ(s.messages.size(), 3u);
+        diskFull.reset();
+        s.screens.answers = {MsgResult::Ok};
+        EXPECT_TRUE(way.ends(s.game));
+        EXPECT_EQ(s.screens.messages.size(), 3u);
         EXPECT_EQ(BytesOf(ScoreFilePath(temp)).substr(0, 6), "Mali\r\n");
         EXPECT_EQ(Count(BytesOf(temp + "/SkinFileName.txt"), "\r\nNew\r\n"), 1u);
 
-        // Still full at the last leaving: OK ends all the same.
-        game.Leaving = false;
-        game.PlayerMoney = 900;
-        diskFull(true);
-        EXPECT_EQ(UpdateRecords(game, temp), SaveResult::NotSaved);
-        s.answers = {MsgResult::Ok, MsgResult::Ok};
-        EXPECT_TRUE(way.ends(game));
-        EXPECT_EQ(s.messages.size(), 5u);
-        EXPECT_EQ(s.messages[4].text, kNotKept);
-        diskFull(false);
+        // Still full at the last leaving, with a won game alone waiting: OK ends all the same.
+        s.game.Leaving = false;
+        s.game.PlayerMoney = 900;
+        diskFull = std::make_unique<testing::FileSizeLimit>(0);
+        EXPECT_EQ(UpdateRecords(s.game, temp), SaveResult::NotSaved);
+        s.screens.answers = {MsgResult::Ok, MsgResult::Ok};
+        EXPECT_TRUE(way.ends(s.game));
+        ASSERT_EQ(s.screens.messages.size(), 5u);
+        ExpectNotKeptBox(s.screens.messages[4], true, false);
     }
+}
 
-    // Without a data folder a won game can be kept nowhere either.
+// `~/.local/share` is a file, so the start cannot make the data folder: a skin added then can
+// be kept nowhere, and leaving tells so, naming the skin alone. Once the user has moved the
+// file away, the next leaving makes the folder and keeps the skin, asking nothing more.
+TEST_F(StartTest, ADataFolderThatCouldNotBeMadeAtTheStartIsMadeByTheFirstSaveThatCan) {
+    const std::string share = temp + "/share";
+    std::ofstream(share) << "x";
+    Main(g, share + "/korvanta");
+    StartedGame s(g.DataFolder, "Mali");
+    AddNewSkin(s);
+    ASSERT_TRUE(s.game.SkinsPutOff);
+    s.screens.answers = {MsgResult::Ok, MsgResult::Cancel};
+    EXPECT_FALSE(ExitItem_Click(s.game));
+    ASSERT_EQ(s.screens.messages.size(), 2u);
+    ExpectNotKeptBox(s.screens.messages[1], false, true);
+
+    fs::remove(share);
+    s.screens.answers = {MsgResult::Ok};
+    EXPECT_TRUE(ExitItem_Click(s.game));
+    EXPECT_EQ(s.screens.messages.size(), 3u);
+    EXPECT_FALSE(s.game.SkinsPutOff);
+    EXPECT_EQ(Count(BytesOf(share + "/korvanta/SkinFileName.txt"), "\r\nNew\r\n"), 1u);
+
+    // A won game finds the folder as well.
+    WonByMali(s.game);
+    EXPECT_EQ(UpdateRecords(s.game, s.game.DataFolder), SaveResult::Saved);
+    EXPECT_EQ(BytesOf(ScoreFilePath(s.game.DataFolder)).substr(0, 6), "Mali\r\n");
+}
+
+// Without a data folder at all (no place for one was found) a won game can be kept nowhere.
+TEST_F(StartTest, WithoutADataFolderAWonGameIsToldAsNotKept) {
     g.PlayerMoney = 700;
     EXPECT_EQ(UpdateRecords(g, ""), SaveResult::NotSaved);
     screens.answers = {MsgResult::Ok, MsgResult::Cancel};
     EXPECT_FALSE(ExitItem_Click(g));
     ASSERT_EQ(screens.messages.size(), 2u);
-    EXPECT_EQ(screens.messages[1].text, kNotKept);
+    ExpectNotKeptBox(screens.messages[1], true, false);
 }
 
 // Every sync fails from a win until after leaving: the records file cannot be replaced safely,
 // but the wait file's bytes are on the disk all the same. It is kept, nothing is told, and the
 // next game enters the won game once.
 TEST_F(StartTest, AWonGameWhoseSyncsAllFailIsKeptInAWaitFileWhenLeaving) {
-    g.DataFolder = temp;
-    g.PlayerName = "Mali";
-    Form_Load(g, 100, 100);
-    SetSyncCall([](int) { return -1; });
-    WonByMali(g);
-    const SaveResult won = UpdateRecords(g, temp);
-    screens.answers = {MsgResult::Ok};
-    const bool ends = ExitItem_Click(g);
-    SetSyncCall(nullptr);
+    StartedGame s(temp, "Mali");
+    testing::SyncsThrough syncsFail(&testing::FailEverySync);
+    WonByMali(s.game);
+    const SaveResult won = UpdateRecords(s.game, temp);
+    s.screens.answers = {MsgResult::Ok};
+    const bool ends = ExitItem_Click(s.game);
+    syncsFail.lift();
     EXPECT_EQ(won, SaveResult::NotSaved);
     EXPECT_TRUE(ends);
-    EXPECT_EQ(screens.messages.size(), 1u);
-    EXPECT_TRUE(g.PendingRecords.empty());
+    EXPECT_EQ(s.screens.messages.size(), 1u);
+    EXPECT_TRUE(s.game.PendingRecords.empty());
     EXPECT_FALSE(fs::exists(ScoreFilePath(temp)));
 
     Game next;

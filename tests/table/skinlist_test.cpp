@@ -473,6 +473,42 @@ TEST_F(SkinList, SkinsAddedElsewhereFillTheListToFifteenAtMost) {
     EXPECT_EQ(back.SkinCount, 15);
     EXPECT_EQ(back.SkinNames[8], "Mine");
     EXPECT_EQ(back.CurrentSkin, 8);
+    // The five it could not take are kept beside in the list that held them.
+    EXPECT_EQ(bytesOf(badPath()), ListOf(12, "12\r\n3\r\n1\r\n"));
+}
+
+// The skins another game added wait in its wait file while the list on disk is already full
+// with skins of a third game: the save takes in what fits and keeps a copy of the wait file
+// beside, which no save reads again. Nothing the user added is lost.
+TEST_F(SkinList, AWaitingSkinAFullListCannotTakeIsKeptBeside) {
+    // Fourteen skins in common; the list on disk ends with X, the waiting one with Y.
+    const auto fifteen = [](const std::string& last) {
+        std::string files, names;
+        for (int k = 1; k <= 14; ++k) {
+            files += "/p/" + std::to_string(k) + ".jpg\r\n";
+            names += "Skin " + std::to_string(k) + "\r\n";
+        }
+        return files + "/p/" + last + ".jpg\r\n" + names + last + "\r\n15\r\n1\r\n0\r\n";
+    };
+    writeList(fifteen("X"));
+    ASSERT_EQ(WriteWaitFile(listPath().string(), fifteen("Y")), SaveResult::Saved);
+    LoadSkinList(g, folder);
+    ASSERT_EQ(g.SkinCount, 15);
+
+    ASSERT_EQ(SaveSkinList(g, folder), SaveResult::Saved);
+    EXPECT_EQ(readList(), fifteen("X"));
+    std::vector<fs::path> kept;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path() != listPath()) kept.push_back(e.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].extension(), kRefusedSuffix);
+    EXPECT_EQ(bytesOf(kept[0]), fifteen("Y"));
+    EXPECT_FALSE(HasWaitFiles(listPath().string(), kMaxSkinListBytes));
+
+    // The next save finds nothing waiting and keeps the copy as it is.
+    ASSERT_EQ(SaveSkinList(g, folder), SaveResult::Saved);
+    EXPECT_EQ(entries(), 2u);
+    EXPECT_EQ(bytesOf(kept[0]), fifteen("Y"));
 }
 
 // Another game holds the folder past the wait: nothing is written then, and the next save
