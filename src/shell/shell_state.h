@@ -18,8 +18,9 @@ struct HallRow {
 };
 
 struct ShellState {
-    // The user's data folder: the records file and the skin list. Empty: neither is read or
-    // written (a run that could not make the folder, and every test that does not ask for one).
+    // The user's data folder: the records file and the skin list. A folder the start could not
+    // make keeps its name here, and the first save that can makes it. Empty: neither is read or
+    // written (no place for one was found, and every test that does not ask for one).
     std::string DataFolder;
 
     // The opening screen exists from the first write to one of its labels (or its explicit
