@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <thread>
 
@@ -16,39 +15,37 @@ namespace korvanta {
 namespace {
 
 SyncCall gSync = &::fsync;
+ReadCall gRead = &::read;
 
 } // namespace
 
 std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t maxBytes,
                                          Links links) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC |
-                                            (links == Links::Refuse ? O_NOFOLLOW : 0));
-    if (fd < 0) return std::nullopt;
-    std::optional<std::string> result;
+    const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC |
+                                               (links == Links::Refuse ? O_NOFOLLOW : 0)));
+    if (!fd) return std::nullopt;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-        static_cast<std::size_t>(st.st_size) <= maxBytes) {
-        std::string bytes;
-        char buf[4096];
-        bool ok = true;
-        for (;;) {
-            const ssize_t got = ::read(fd, buf, sizeof buf);
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0) {
-                ok = false;
-                break;
-            }
-            if (got == 0) break;
-            bytes.append(buf, static_cast<std::size_t>(got));
-            if (bytes.size() > maxBytes) { // it grew while we read it
-                ok = false;
-                break;
-            }
-        }
-        if (ok) result = std::move(bytes);
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<std::size_t>(st.st_size) > maxBytes)
+        return std::nullopt;
+    return ReadAtMost(fd.get(), maxBytes);
+}
+
+std::optional<std::string> ReadAtMost(int fd, std::size_t maxBytes) {
+    std::string bytes;
+    char buf[4096];
+    for (;;) {
+        const ssize_t got = gRead(fd, buf, sizeof buf);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::nullopt;
+        if (got == 0) return bytes;
+        bytes.append(buf, static_cast<std::size_t>(got));
+        if (bytes.size() > maxBytes) return std::nullopt; // it grew while we read it
     }
-    ::close(fd);
-    return result;
+}
+
+void SetReadCall(ReadCall call) {
+    gRead = call ? call : &::read;
 }
 
 bool OwnerMayWrite(const std::string& path) {
@@ -79,6 +76,20 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+bool WriteFreshFile(const std::string& temp, std::string_view bytes, std::optional<mode_t> mode) {
+    if (::unlink(temp.c_str()) != 0 && errno != ENOENT) return false;
+    UniqueFd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (!fd) return false;
+    struct stat made {};
+    bool ok = mode || ::fstat(fd.get(), &made) == 0;
+    const mode_t bits = (mode ? *mode : made.st_mode) & 0777;
+    ok = ok && ::fchmod(fd.get(), bits | S_IRUSR | S_IWUSR) == 0;
+    ok = ok && WriteAll(fd.get(), bytes) && Sync(fd.get());
+    ok = fd.close() && ok;
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
+}
+
 void SetSyncCall(SyncCall call) {
     gSync = call ? call : &::fsync;
 }
@@ -88,39 +99,19 @@ bool Sync(int fd) {
 }
 
 bool SyncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = Sync(fd);
-    ::close(fd);
-    return ok;
-}
-
-bool RenameNoReplace(const std::string& from, const std::string& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS) return false;
-    // A file system that cannot refuse a clash in a rename.
-    struct stat st {};
-    if (::lstat(to.c_str(), &st) == 0) {
-        errno = EEXIST;
-        return false;
-    }
-    return ::rename(from.c_str(), to.c_str()) == 0;
+    const UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return fd && Sync(fd.get());
 }
 
 FolderLock::FolderLock(const std::string& folder, int tries)
     : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (fd_ < 0) return;
+    if (!fd_) return;
     for (int t = 0; t < tries; ++t) {
         if (t > 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+        if (::flock(fd_.get(), LOCK_EX | LOCK_NB) == 0) return;
         if (errno != EWOULDBLOCK && errno != EINTR) return; // no locks here
     }
     busy_ = true;
-}
-
-FolderLock::~FolderLock() {
-    if (fd_ >= 0) ::close(fd_); // also lets the lock go
 }
 
 } // namespace korvanta

@@ -31,8 +31,9 @@ static_assert(64 + kMaxWaitGames * (2 * (kMaxScoreLineBytes + 2) + 2 * 16) <= kM
 // before it; empty seconds lines read "10000"), sets BestMoney and BestTime and returns what the
 // Hall of Fame shows. Only a regular file of at most kMaxScoreFileBytes is read; a leading
 // byte-order mark is dropped; a CR alone inside a line reads as a blank, as it is saved. Won
-// games still waiting to be saved (the wait files in the folder, then PendingRecords) are shown
-// entered.
+// games still waiting to be saved are shown entered: those of the wait files that the next save
+// would take in (at most kMaxWaitFilesPerSave of them, and kMaxWaitBytesPerSave of their bytes:
+// the others show once saves have taken those in), then PendingRecords.
 HallOfFame ReadScoreData(Game& g, const std::string& folder);
 
 // Enters a won game (PlayerName, PlayerMoney, GameSeconds, GameTimeText) into either list or
@@ -40,15 +41,17 @@ HallOfFame ReadScoreData(Game& g, const std::string& folder);
 // added.
 SaveResult UpdateRecords(Game& g, const std::string& folder);
 
-// Enters the won games waiting (the wait files in the folder, then PendingRecords) into the
-// records as the file holds them now, read again under the folder's lock, so the records
-// another running game saved meanwhile stay; ScoreData, BestMoney and BestTime then hold the
-// lists as saved. Saved or Unsynced: each game is in the file once, and no longer waits.
-// LockBusy or NotSaved (no folder, a failed write or sync): the games go on waiting for the next
-// save. ReadOnly: nothing is ever saved over the file; the lists in memory are read again as
-// ReadScoreData reads them, so they take the games once, and the games no longer wait. A
-// regular file too large to read is kept beside (kRefusedSuffix) before it is replaced. With
-// nothing waiting, the file is not written: only what lies beside it is cleared away.
+// Enters the won games waiting (those of the wait files in the folder that one save takes in,
+// as ReadScoreData shows them, then PendingRecords) into the records as the file holds them now,
+// read again under the folder's lock, so the records another running game saved meanwhile stay;
+// ScoreData, BestMoney and BestTime then hold the lists as saved. Saved or Unsynced: each game
+// taken in is in the file once, and no longer waits; a wait file past the bound, or one that
+// could not be renamed to be taken in, waits for a later save. LockBusy or NotSaved (no folder,
+// a failed write or sync): the games go on waiting for the next save. ReadOnly: nothing is ever
+// saved over the file; the lists in memory are read again as ReadScoreData reads them, so they
+// take the games once, and the games no longer wait. A regular file too large to read is kept
+// beside (kRefusedSuffix) before it is replaced. With nothing waiting, the file is not written:
+// only what lies beside it is cleared away.
 SaveResult SavePendingRecords(Game& g, const std::string& folder);
 
 // The won games still waiting when the game ends go into wait files of this game's own in
