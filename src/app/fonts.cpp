@@ -1,10 +1,13 @@
 #include "app/fonts.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace korvanta {
 namespace {
@@ -92,10 +95,12 @@ bool TurnsLine(const QString& name) {
 // The name in an isolate of its own, which takes its direction from its first strong letter:
 // the line keeps the direction of its own words. An isolate the name closes that it did not
 // open is left out and one it leaves open is closed, so the isolate ends where the name does.
-QString Isolated(const QString& name) {
+// `places`, if given, is told where each place of the name (0 to its length) stands in it.
+QString Isolated(const QString& name, std::vector<int>* places = nullptr) {
     QString drawn(kFirstStrongIsolate);
     int open = 0;
     for (const QChar c : name) {
+        if (places) places->push_back(static_cast<int>(drawn.size()));
         const QChar::Direction d = c.direction();
         if (d == QChar::DirLRI || d == QChar::DirRLI || d == QChar::DirFSI) {
             ++open;
@@ -105,6 +110,7 @@ QString Isolated(const QString& name) {
         }
         drawn += c;
     }
+    if (places) places->push_back(static_cast<int>(drawn.size()));
     return drawn + QString(open + 1, kPopDirectionalIsolate);
 }
 
@@ -136,36 +142,112 @@ QString Whole(const FitText& t) {
     return AsDrawn(t.text.left(NameLength(t)), t.text.mid(NameLength(t)));
 }
 
-// `t` in `font` within `room`: whole, or with its name cut short after the longest start that
+// The text with its whole name and "…", shaped once: the width of any start of the name with
+// "…" and the rest is read from where that start's letters stand in it, each start costing no
+// shaping of its own. It is exact but at the cut: the last letter kept is shaped here beside
+// the letter after it (its joining form, a kerning, a ligature), and beside "…" once cut.
+class ShapedOnce {
+  public:
+    ShapedOnce(const QFont& font, const QString& name, const QString& rest) {
+        const QString cut = name + kEllipsis;
+        QString drawn = cut;
+        if (TurnsLine(cut)) {
+            drawn = Isolated(cut, &places_);
+        } else {
+            places_.resize(cut.size() + 1);
+            std::iota(places_.begin(), places_.end(), 0);
+        }
+        layout_.setText(drawn + rest);
+        layout_.setFont(font);
+        // Spaces at the end are measured too, as QFontMetrics measures them.
+        QTextOption option;
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+        layout_.setTextOption(option);
+        // Kept after the layout, or reading the widths would shape the text again.
+        layout_.setCacheEnabled(true);
+        layout_.beginLayout();
+        line_ = layout_.createLine();
+        layout_.endLayout();
+        tail_ = Span(places_[name.size()], static_cast<int>(layout_.text().size()));
+    }
+
+    // Of the name's first `end` characters with "…" and the rest, rounded as QFontMetrics
+    // rounds.
+    int Width(int end) const {
+        return static_cast<int>(std::lround(Span(places_.front(), places_[end]) + tail_));
+    }
+
+  private:
+    // The width of the drawn characters [from, to), in the order they were typed: the runs of
+    // each direction they fall in, however the line orders them. A run gives the box of its
+    // stretch of the range; the runs of a stretch drawn in more than one face (a fallback
+    // face's letters) share that box, so it counts once.
+    qreal Span(int from, int to) const {
+        if (to <= from) return 0;
+        qreal width = 0;
+        QRectF last;
+        for (const QGlyphRun& run : line_.glyphRuns(from, to - from)) {
+            const QRectF box = run.boundingRect();
+            if (box.left() == last.left() && box.width() == last.width()) continue;
+            width += box.width();
+            last = box;
+        }
+        return width;
+    }
+
+    std::vector<int> places_; // where each place of the name stands in the drawn text
+    QTextLayout layout_;
+    QTextLine line_;
+    qreal tail_ = 0; // "…" and the rest
+};
+
+// The last of the starts [-1, count) for which `fits` holds, measured from `guess` on: `fits`
+// holds for a start and every shorter one, and -1 (the bare "…", what is left when no letter
+// fits) is never measured. A guess one start off costs two measurements; the steps away from
+// it double, so one far off costs a handful, never one per letter.
+template <typename Fits> int LastFitting(int guess, int count, const Fits& fits) {
+    int fitting = guess, tooWide = guess + 1;
+    if (guess >= 0 && !fits(guess)) {
+        tooWide = guess;
+        for (int step = 1;; step *= 2) {
+            fitting = std::max(-1, tooWide - step);
+            if (fitting < 0 || fits(fitting)) break;
+            tooWide = fitting;
+        }
+    } else {
+        for (int step = 2; tooWide < count && fits(tooWide); step *= 2) {
+            fitting = tooWide;
+            tooWide = std::min(count, fitting + step);
+        }
+    }
+    while (tooWide - fitting > 1) {
+        const int mid = fitting + (tooWide - fitting) / 2;
+        (fits(mid) ? fitting : tooWide) = mid;
+    }
+    return fitting;
+}
+
+// `t`, too wide whole for `room` in `font`: with its name cut short after the longest start that
 // fits with "…" and the rest, so that the rest shows whole. Widths are measured on the joined
-// text as drawn: kerning and shaping across the seam make it differ from its parts.
+// text as drawn: kerning and shaping across the seam make it differ from its parts. A long
+// name is shaped once to find where the cut falls, and that cut is confirmed by measuring it
+// and the start one letter longer: a shaping at the cut may draw either wider or narrower.
 Fitted Shorten(const QFont& font, const FitText& t, int room) {
     const int length = NameLength(t);
     const QString name = t.text.left(length), rest = t.text.mid(length);
-    const QString whole = Whole(t);
-    if (FitsIn(font, whole, room)) return {font, whole, true};
-    if (length == 0) return {font, whole, false};
+    if (length == 0) return {font, Whole(t), false};
     const std::vector<int> ends = LetterEnds(name);
-    auto shortened = [&](std::size_t i) { return AsDrawn(name.left(ends[i]) + kEllipsis, rest); };
-    auto fits = [&](std::size_t i) { return FitsIn(font, shortened(i), room); };
-    // A longer start draws wider, so the longest that fits is found by halves: a name of any
-    // length (of letters that draw nothing, say) takes a handful of measurements. [0, below)
-    // holds the starts known to fit, [above, size) those known not to.
-    std::size_t below = 0, above = ends.size();
-    while (below < above) {
-        const std::size_t mid = below + (above - below) / 2;
-        if (fits(mid))
-            below = mid + 1;
-        else
-            above = mid;
-    }
-    // Shaping may draw a start or two beyond the first that is too wide no wider.
-    static constexpr std::size_t kShapingSlack = 2;
-    for (std::size_t i = below + kShapingSlack; i > below; --i)
-        if (i < ends.size() && fits(i)) return {font, shortened(i), true};
-    if (below > 0) return {font, shortened(below - 1), true};
-    const QString bare = AsDrawn(QString(kEllipsis), rest);
-    return {font, bare, FitsIn(font, bare, room)};
+    auto shortened = [&](int i) {
+        return AsDrawn(name.left(i < 0 ? 0 : ends[i]) + kEllipsis, rest);
+    };
+    const ShapedOnce shaped(font, name, rest);
+    const auto past = std::partition_point(ends.begin(), ends.end(),
+                                           [&](int end) { return shaped.Width(end) <= room; });
+    const int kept =
+        LastFitting(static_cast<int>(past - ends.begin()) - 1, static_cast<int>(ends.size()),
+                    [&](int i) { return FitsIn(font, shortened(i), room); });
+    const QString shown = shortened(kept);
+    return {font, shown, kept >= 0 || FitsIn(font, shown, room)};
 }
 
 // Lowers the label's text by `inset` pixels inside its frame (a frame's width lies in the
@@ -229,18 +311,33 @@ int TextRoom(QLabel* label, int room) {
 std::vector<Fitted> FitTexts(const QFont& design, const std::vector<FitText>& texts, int room) {
     const int free = room - kTextGap;
     const std::vector<QFont> cuts = Cuts(design);
-    for (const QFont& cut : cuts) {
-        const bool all = std::all_of(texts.begin(), texts.end(),
-                                     [&](const FitText& t) { return FitsIn(cut, Whole(t), free); });
-        if (!all) continue;
+    auto allFit = [&](const QFont& cut) {
+        return std::all_of(texts.begin(), texts.end(),
+                           [&](const FitText& t) { return FitsIn(cut, Whole(t), free); });
+    };
+    auto whole = [&](const QFont& cut) {
         std::vector<Fitted> fits;
         for (const FitText& t : texts)
             fits.push_back({cut, Whole(t), true});
         return fits;
-    }
+    };
+    if (allFit(cuts.front())) return whole(cuts.front());
+    // The narrowest cut is tried next: a text too wide for it is too wide for every cut between,
+    // each larger or wider, so a long name is measured in two cuts, not in each.
+    const QFont& narrowest = cuts.back();
     std::vector<Fitted> fits;
-    for (const FitText& t : texts)
-        fits.push_back(Shorten(cuts.back(), t, free));
+    bool cutShort = false;
+    for (const FitText& t : texts) {
+        if (FitsIn(narrowest, Whole(t), free)) {
+            fits.push_back({narrowest, Whole(t), true});
+        } else {
+            fits.push_back(Shorten(narrowest, t, free));
+            cutShort = true;
+        }
+    }
+    if (cutShort) return fits;
+    for (std::size_t i = 1; i + 1 < cuts.size(); ++i)
+        if (allFit(cuts[i])) return whole(cuts[i]);
     return fits;
 }
 

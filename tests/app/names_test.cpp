@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -128,6 +129,88 @@ TEST(NameFit, ALongNameOfLettersThatDrawNothingKeepsEveryLetterThatFits) {
                 }
             }
         }
+    }
+}
+
+// A text shows whole in the largest cut it fits (a larger size first, then a wider stretch), and
+// is cut short, in the smallest cut, only when it fits none.
+TEST(NameFit, ATextTakesTheLargestCutItFitsWhole) {
+    const QFont design = SansFont(8.25);
+    struct Cut {
+        int pixels, stretch;
+    };
+    std::vector<Cut> cuts;
+    for (int px = design.pixelSize(); px >= kSmallestPixels; --px)
+        for (const int stretch : {100, 90, kNarrowestStretch})
+            cuts.push_back({px, stretch});
+    const QStringList names = {QStringLiteral("Mongkwan"), U("ศรีสมบูรณ์"), U("שלום😀")};
+    for (const QString& name : names) {
+        const QString rest = U(" เล่น  ได้คะแนน -80");
+        const QString whole = AsDrawn(name, rest);
+        for (int room = 20; room <= 200; ++room) {
+            const Fitted fit = FitOne(design, {name + rest, static_cast<int>(name.size())}, room);
+            SCOPED_TRACE(fit.shown.toStdString() + " in " + std::to_string(room) + " px");
+            const auto largest = std::find_if(cuts.begin(), cuts.end(), [&](const Cut& c) {
+                QFont f = design;
+                f.setPixelSize(c.pixels);
+                f.setStretch(c.stretch);
+                return QFontMetrics(f).horizontalAdvance(whole) <= room - kTextGap;
+            });
+            const Cut shown = largest == cuts.end() ? cuts.back() : *largest;
+            EXPECT_EQ(fit.shown == whole, largest != cuts.end());
+            EXPECT_EQ(fit.font.pixelSize(), shown.pixels);
+            EXPECT_EQ(fit.font.stretch() == 0 ? 100 : fit.font.stretch(), shown.stretch);
+        }
+    }
+}
+
+// A letter that draws otherwise beside the next letter than beside "…", in the table's bold
+// face: Arabic HEH joined to the letter after it draws wider than alone, LAM narrower. Where the
+// cut falls is read from the whole name shaped once, where its letters stand joined; each name
+// still keeps every letter that fits, in a room that its kept start with "…" and the rest fill
+// exactly.
+TEST(NameFit, ALetterShapedOtherwiseAtTheCutKeepsEveryLetterThatFits) {
+    struct Case {
+        const char* name;
+        const char* rest;
+        int kept;
+    };
+    const Case cases[] = {
+        // The kept start is too wide as it stands in the whole name.
+        {"هاني", "", 1},
+        {"مهدي", "", 2},
+        {"هشام", " -9 K", 1},
+        {"إبراهيم", " -9999 K", 5},
+        // The next start would fit as it stands in the whole name.
+        {"بلال", " -9999 K", 1},
+        {"سلام", " -9 K", 1},
+    };
+    const QFont design = SansFont(8.25, true);
+    QFont smallest = design;
+    smallest.setPixelSize(kSmallestPixels);
+    smallest.setStretch(kNarrowestStretch);
+    const QFontMetrics fm(smallest);
+    const QChar joiner(0x200D);
+    for (const Case& c : cases) {
+        const QString name = U(c.name), rest = U(c.rest);
+        SCOPED_TRACE(name.toStdString() + rest.toStdString());
+        auto width = [&](int end, const QString& seam) {
+            return fm.horizontalAdvance(AsDrawn(name.left(end) + seam + testing::kEllipsis, rest));
+        };
+        const std::vector<int> ends = LetterEnds(name);
+        const int next = *std::upper_bound(ends.begin(), ends.end(), c.kept);
+        const int free = width(c.kept, QString());
+        ASSERT_GT(fm.horizontalAdvance(AsDrawn(name, rest)), free);
+        ASSERT_GT(width(next, QString()), free);
+        // Joined to the letter after them, as in the whole name, the kept start would not fit
+        // or the next start would.
+        ASSERT_TRUE(width(c.kept, joiner) > free || width(next, joiner) <= free);
+
+        const Fitted fit =
+            FitOne(design, {name + rest, static_cast<int>(name.size())}, free + kTextGap);
+        EXPECT_EQ(fit.shown.toStdString(),
+                  AsDrawn(name.left(c.kept) + testing::kEllipsis, rest).toStdString());
+        EXPECT_TRUE(fit.whole);
     }
 }
 
