@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include "shared/fileops.h"
 #include "shared/waitfiles.h"
 #include "support/data_folder.h"
+#include "support/failing_disk.h"
 #include "support/held_lock.h"
 
 namespace korvanta {
@@ -40,6 +42,31 @@ TEST_F(DataFile, ReadsOnlyARegularFileWithinItsBound) {
     fs::create_symlink(path, link);
     EXPECT_EQ(ReadSmallFile(link, 100), std::string(100, 'x'));
     EXPECT_EQ(ReadSmallFile(link, 100, Links::Refuse), std::nullopt);
+}
+
+// Every other read is cut short by a signal before it has read anything.
+bool gInterrupted = false;
+ssize_t InterruptEveryOtherRead(int fd, void* buf, std::size_t count) {
+    gInterrupted = !gInterrupted;
+    if (gInterrupted) {
+        errno = EINTR;
+        return -1;
+    }
+    return ::read(fd, buf, count);
+}
+
+// A read cut short by a signal is read again: the file, and the wait files beside it, read
+// whole all the same.
+TEST_F(DataFile, AReadCutShortByASignalIsReadAgain) {
+    Write(path, "old");
+    ASSERT_EQ(WriteWaitFile(path, "won"), SaveResult::Saved);
+    testing::ReadsThrough interrupted(&InterruptEveryOtherRead);
+    EXPECT_EQ(ReadSmallFile(path, 100), "old");
+    std::vector<std::string> given;
+    EXPECT_EQ(Append(&given), SaveResult::Saved);
+    interrupted.lift();
+    EXPECT_EQ(given, std::vector<std::string>{"won"});
+    EXPECT_EQ(Bytes(path), "oldwon");
 }
 
 // A save cut off before its rename leaves its temporary file; whatever holds that name, the
@@ -245,46 +272,31 @@ TEST_F(DataFile, ASaveWhoseSyncFailsIsNotReportedSaved) {
         SaveResult result;
     };
     const SyncCase cases[] = {
-        {"the file's sync fails",
-         [](int fd) {
-             struct stat st {};
-             return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? -1 : ::fsync(fd);
-         },
-         "old", SaveResult::NotSaved},
-        {"the folder's sync fails",
-         [](int fd) {
-             struct stat st {};
-             return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) ? -1 : ::fsync(fd);
-         },
-         "new", SaveResult::Unsynced},
+        {"the file's sync fails", &testing::FailFileSyncs, "old", SaveResult::NotSaved},
+        {"the folder's sync fails", &testing::FailFolderSyncs, "new", SaveResult::Unsynced},
     };
     for (const SyncCase& c : cases) {
         SCOPED_TRACE(c.what);
         Write(path, "old");
-        SetSyncCall(c.call);
+        testing::SyncsThrough syncs(c.call);
         EXPECT_EQ(Put("new"), c.result);
-        SetSyncCall(nullptr);
+        syncs.lift();
         EXPECT_EQ(Bytes(path), c.left);
         EXPECT_EQ(Entries(), std::vector<std::string>{"data.txt"});
     }
     EXPECT_EQ(Put("new"), SaveResult::Saved);
 }
 
-int FailFolderSyncs(int fd) {
-    struct stat st {};
-    return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) ? -1 : ::fsync(fd);
-}
-
 // Some file systems refuse to sync a folder at all. Every save then goes through all the same,
 // wait files or not: each is in place (Unsynced), and what a wait file held is entered once.
 TEST_F(DataFile, AFolderThatCannotBeSyncedBlocksNoSave) {
-    SetSyncCall(&FailFolderSyncs);
+    testing::SyncsThrough syncs(&testing::FailFolderSyncs);
     EXPECT_EQ(WriteWaitFile(path, "w"), SaveResult::Unsynced);
     for (const char* after : {"w.", "w..", "w..."}) {
         EXPECT_EQ(Append(nullptr, "."), SaveResult::Unsynced);
         EXPECT_EQ(Bytes(path), after);
     }
-    SetSyncCall(nullptr);
+    syncs.lift();
     EXPECT_EQ(Append(nullptr, "."), SaveResult::Saved);
     EXPECT_EQ(Bytes(path), "w....");
     EXPECT_EQ(Entries(), std::vector<std::string>{"data.txt"});

@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -20,6 +19,7 @@
 #include "shared/waitfiles.h"
 #include "shell/records.h"
 #include "shell/start.h"
+#include "support/failing_disk.h"
 #include "support/fake_seam.h"
 #include "support/held_lock.h"
 #include "support/ordinary_user.h"
@@ -327,13 +327,8 @@ TEST_F(RecordsTest, AWaitingGameMeetingAFileItsOwnerMayNotWriteIsTakenByTheLists
     const Kept kept[] = {
         {"a failed save",
          [this](Game& game) {
-             SetSyncCall([](int fd) {
-                 struct stat st {};
-                 return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? -1 : ::fsync(fd);
-             });
-             const SaveResult r = UpdateRecords(game, folder);
-             SetSyncCall(nullptr);
-             return r;
+             testing::SyncsThrough syncs(&testing::FailFileSyncs);
+             return UpdateRecords(game, folder);
          }},
         {"a busy folder, then the Hall of Fame",
          [this](Game& game) {
@@ -461,14 +456,6 @@ TEST_F(RecordsTest, AWonGameStillWaitingIsSavedWhenLeaving) {
     EXPECT_TRUE(fs::exists(fs::path(folder) / "SkinFileName.txt"));
 }
 
-// The n-th folder sync from now fails (0: none does).
-int gFailingFolderSync = 0;
-int FailNthFolderSync(int fd) {
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && --gFailingFolderSync == 0) return -1;
-    return ::fsync(fd);
-}
-
 // A save that takes in a wait file tags it with the hash of the new records file, syncs, renames
 // the file in, syncs and only then removes it. Wherever that is cut off (a failed sync after the
 // rename stops it where a crash could), the next save enters every game exactly once: a tag that
@@ -497,10 +484,9 @@ TEST_F(RecordsTest, AWaitFileIsEnteredOnceWhereverTheSaveIsCutOff) {
         if (c.waitFile) LeaveWaiting("Mali", 700, 50, " 0:00:50");
         Game bo;
         SetWon(bo, "Bo", 600, 100, " 0:01:40");
-        gFailingFolderSync = c.failingFolderSync;
-        SetSyncCall(&FailNthFolderSync);
+        testing::FolderSyncFails syncs(c.failingFolderSync);
         const SaveResult result = UpdateRecords(bo, folder);
-        SetSyncCall(nullptr);
+        syncs.lift();
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(bo.PendingRecords.size(), c.boWaits ? 1u : 0u);
         EXPECT_EQ(WaitFiles(), c.waitFiles);
@@ -531,15 +517,14 @@ TEST_F(RecordsTest, AWaitFileTheFileHoldsIsNeverEnteredAgainWhereverTheNextSaveI
         // Bo's save takes the wait file in, and its folder sync after the rename fails.
         Game bo;
         SetWon(bo, "Bo", 600, 100, " 0:01:40");
-        gFailingFolderSync = 2;
-        SetSyncCall(&FailNthFolderSync);
+        testing::FolderSyncFails syncs(2);
         ASSERT_EQ(UpdateRecords(bo, folder), SaveResult::Unsynced);
         // Cy's save changes the file and is cut off.
         Game cy;
         SetWon(cy, "Cy", 650, 30, " 0:00:30");
-        gFailingFolderSync = failing;
+        syncs.failAt(failing);
         UpdateRecords(cy, folder);
-        SetSyncCall(nullptr);
+        syncs.lift();
         // Whatever still waits goes in, then a game that enters neither list saves.
         EXPECT_TRUE(Entered(SavePendingRecords(cy, folder)));
         Game next;
@@ -552,9 +537,11 @@ TEST_F(RecordsTest, AWaitFileTheFileHoldsIsNeverEnteredAgainWhereverTheNextSaveI
     }
 }
 
-// With no won game waiting, what lies beside the records that no game can take (here a pipe and
-// a folder named like wait files) never has the file written again; a wait file a killed game
-// left half-written goes at the next records save all the same, and the file stays as it is.
+// With no won game waiting, what lies beside the records that no game can take (a pipe, a
+// folder and a link, named like wait files or like ones being written) never has the file
+// written again, nor even the folder's lock taken: leaving goes through at once while another
+// game holds it. A wait file a killed game left half-written goes at the next records save all
+// the same, and the file stays as it is.
 TEST_F(RecordsTest, NothingToEnterLeavesTheFileAsItIsAndClearsWhatAKilledGameLeft) {
     WriteFile(AnnsRecords());
     const fs::path file = ScoreFilePath(folder);
@@ -563,47 +550,74 @@ TEST_F(RecordsTest, NothingToEnterLeavesTheFileAsItIsAndClearsWhatAKilledGameLef
     const std::string wait = file.string() + kWaitInfix;
     ASSERT_EQ(::mkfifo((wait + "abc123").c_str(), 0600), 0);
     fs::create_directory(wait + "def456");
+    ASSERT_EQ(::mkfifo((wait + "jkl012" + kTempSuffix).c_str(), 0600), 0);
+    fs::create_directory(wait + "mno345" + kTempSuffix);
+    fs::create_symlink(file, wait + "pqr678" + kTempSuffix);
+    {
+        testing::HeldFolderLock other(folder);
+        ASSERT_TRUE(other.held());
+        EXPECT_EQ(SavePendingRecords(g, folder), SaveResult::Saved);
+    }
     EXPECT_EQ(SavePendingRecords(g, folder), SaveResult::Saved);
     std::ofstream(wait + "ghi789" + kTempSuffix, std::ios::binary) << "Mal";
     EXPECT_EQ(SavePendingRecords(g, folder), SaveResult::Saved);
     EXPECT_FALSE(fs::exists(wait + "ghi789" + kTempSuffix));
     EXPECT_EQ(fs::last_write_time(file), written);
     EXPECT_EQ(FileBytes(), AnnsRecords());
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 3);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 6);
+}
+
+// A wait file that cannot be renamed (one the user made immutable) cannot be taken in: the won
+// games of the others are entered without it, and it waits, shown in the Hall of Fame, holding
+// up no save. Once it can be renamed, the next records save enters it: every game once.
+TEST_F(RecordsTest, AWaitFileThatCannotBeTakenInWaitsAndEveryOtherGameIsEnteredOnce) {
+    LeaveWaiting("Mali", 700, 50, " 0:00:50");
+    fs::path mali;
+    for (const auto& e : fs::directory_iterator(folder))
+        mali = e.path();
+    LeaveWaiting("Nok", 550, 5000, " 1:23:20");
+    testing::StuckFile stuck(mali.string());
+    Game bo;
+    SetWon(bo, "Bo", 600, 100, " 0:01:40");
+    EXPECT_EQ(UpdateRecords(bo, folder), SaveResult::Saved);
+    EXPECT_TRUE(bo.PendingRecords.empty());
+    EXPECT_EQ(FileBytes(), Lines({"Bo", "Nok", "-", "Bo", "Nok", "-", " 600", " 550", " 0",
+                                  " 0:01:40", " 1:23:20", "", " 100", " 5000", " 10000"}));
+    EXPECT_EQ(WaitFiles(), 1u);
+    EXPECT_TRUE(fs::exists(mali));
+    EXPECT_EQ(ReadScoreData(bo, folder).Names[1], "Mali");
+    EXPECT_EQ(SavePendingRecords(bo, folder), SaveResult::Saved);
+    EXPECT_EQ(WaitFiles(), 1u);
+
+    stuck.lift();
+    Game next;
+    EXPECT_EQ(SavePendingRecords(next, folder), SaveResult::Saved);
+    const std::string all = Lines({"Mali", "Bo", "Nok", "Mali", "Bo", "Nok", " 700", " 600", " 550",
+                                   " 0:00:50", " 0:01:40", " 1:23:20", " 50", " 100", " 5000"});
+    EXPECT_EQ(FileBytes(), all);
+    EXPECT_EQ(WaitFiles(), 0u);
+    EXPECT_EQ(SavePendingRecords(next, folder), SaveResult::Saved);
+    EXPECT_EQ(FileBytes(), all);
 }
 
 // A save that renamed nothing in keeps the won game waiting: it is shown meanwhile, and leaving
 // (the fault gone) enters it once.
 TEST_F(RecordsTest, AWonGameAFailedSaveKeptFromTheFileIsEnteredOnceWhenLeaving) {
+    const std::string temp = ScoreFilePath(folder) + kTempSuffix;
     struct Fault {
         const char* what;
-        std::function<void()> set, lift;
+        std::function<std::shared_ptr<void>()> set; // the fault lasts while this lives
     };
-    rlimit limit{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
-    const std::string temp = ScoreFilePath(folder) + kTempSuffix;
     const Fault faults[] = {
         {"the new file's sync fails",
-         [] {
-             SetSyncCall([](int fd) {
-                 struct stat st {};
-                 return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? -1 : ::fsync(fd);
-             });
-         },
-         [] { SetSyncCall(nullptr); }},
+         [] { return std::make_shared<testing::SyncsThrough>(&testing::FailFileSyncs); }},
         {"the file size limit fails the write",
-         [limit] {
-             std::signal(SIGXFSZ, SIG_IGN);
-             rlimit small = limit;
-             small.rlim_cur = 8;
-             ::setrlimit(RLIMIT_FSIZE, &small);
-         },
-         [limit] {
-             ::setrlimit(RLIMIT_FSIZE, &limit);
-             std::signal(SIGXFSZ, SIG_DFL);
+         [] { return std::make_shared<testing::FileSizeLimit>(8); }},
+        {"a folder holds the temporary name",
+         [temp] {
+             fs::create_directory(temp);
+             return std::shared_ptr<void>(nullptr, [temp](void*) { fs::remove(temp); });
          }},
-        {"a folder holds the temporary name", [temp] { fs::create_directory(temp); },
-         [temp] { fs::remove(temp); }},
     };
     for (const Fault& f : faults) {
         SCOPED_TRACE(f.what);
@@ -614,9 +628,9 @@ TEST_F(RecordsTest, AWonGameAFailedSaveKeptFromTheFileIsEnteredOnceWhenLeaving) 
         game.DataFolder = folder;
         ReadScoreData(game, folder);
         SetWon(game, "Mali", 700, 50, " 0:00:50");
-        f.set();
+        std::shared_ptr<void> fault = f.set();
         const SaveResult result = UpdateRecords(game, folder);
-        f.lift();
+        fault.reset();
         EXPECT_EQ(result, SaveResult::NotSaved);
         EXPECT_EQ(game.PendingRecords.size(), 1u);
         EXPECT_EQ(FileBytes(), AnnsRecords());
