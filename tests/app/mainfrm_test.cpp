@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdlib>
+#include <memory>
+#include <string>
 
 #include <QAction>
 #include <QCoreApplication>
@@ -800,6 +802,35 @@ void ExpectSameCards(const CardArt& got, const CardArt& want) {
     EXPECT_TRUE(SamePixels(got.back, want.back)) << "back";
 }
 
+// Whether this run runs the test `suite`.`name`.
+bool WillRun(const char* suite, const char* name) {
+    const ::testing::UnitTest& unit = *::testing::UnitTest::GetInstance();
+    for (int s = 0; s < unit.total_test_suite_count(); ++s) {
+        const ::testing::TestSuite& ts = *unit.GetTestSuite(s);
+        if (std::string(ts.name()) != suite) continue;
+        for (int t = 0; t < ts.total_test_count(); ++t)
+            if (std::string(ts.GetTestInfo(t)->name()) == name)
+                return ts.GetTestInfo(t)->should_run();
+    }
+    return false;
+}
+
+// The deck's cards as the build's art step draws them: in a process that has not yet drawn
+// text in a window. Once it has, the glyph outlines of the corner index come out a few pixels
+// otherwise in the same process, so they are drawn once before any test runs.
+class DeckDrawnFresh : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        if (QFileInfo(DefaultDeckFile()).isFile() && WillRun("CardPictures", kTest))
+            art = std::make_unique<CardArt>(DrawCardArt());
+    }
+    void TearDown() override { art.reset(); } // while the application still exists
+    static constexpr const char* kTest = "TheBuiltPicturesAreTheDecksCardsExactly";
+    static inline std::unique_ptr<CardArt> art;
+};
+[[maybe_unused]] ::testing::Environment* const kDeckDrawnFresh =
+    ::testing::AddGlobalTestEnvironment(new DeckDrawnFresh);
+
 // The game loads the cards the build drew: they must be the deck's, pixel for pixel, with
 // their transparent corners intact through the picture file.
 TEST(CardPictures, TheBuiltPicturesAreTheDecksCardsExactly) {
@@ -807,7 +838,8 @@ TEST(CardPictures, TheBuiltPicturesAreTheDecksCardsExactly) {
         GTEST_SKIP() << "no card deck at " << DefaultDeckFile().toStdString();
     const CardArt loaded = LoadCardArt(Folder());
     EXPECT_TRUE(loaded.fromDeck);
-    ExpectSameCards(loaded, DrawCardArt());
+    ASSERT_NE(DeckDrawnFresh::art, nullptr);
+    ExpectSameCards(loaded, *DeckDrawnFresh::art);
 }
 
 // A build without the deck draws no sheet (nor leaves an old one), so the game shows plain faces.
