@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <numeric>
 
 #include "shared/fd.h"
 #include "shared/fileops.h"
@@ -299,8 +300,7 @@ WaitFilesTaken::WaitFilesTaken(const std::string& path, std::size_t maxWaitBytes
 
 std::vector<std::size_t> WaitFilesTaken::places() const {
     std::vector<std::size_t> all(taken_.size());
-    for (std::size_t k = 0; k < all.size(); ++k)
-        all[k] = k;
+    std::iota(all.begin(), all.end(), std::size_t{0});
     return all;
 }
 

@@ -32,8 +32,8 @@ bool ConfirmExit(Game& g, const char* prompt) {
     PutOffPendingRecords(g, g.DataFolder);
     PutOffAddedSkins(g, g.DataFolder);
     // Won games or added skins that nothing on disk holds would end with the game: the user
-    // chooses, and playing on keeps them for the next try.
-    // Enter or Esc at once, as after the box before it, plays on.
+    // chooses, and playing on (also Enter or Esc, pressed at once after the box before) keeps
+    // them for the next try.
     const bool games = !g.PendingRecords.empty();
     if (!games && !g.SkinsPutOff) return true;
     return g.screens().messageBox(NotKeptPrompt(games, g.SkinsPutOff), MsgButtons::OkCancelSafe,

@@ -162,7 +162,8 @@ std::optional<SkinListData> ParseSkinList(std::string_view bytes) {
 }
 
 void LoadSkinList(Game& g, const std::string& dataFolder) {
-    // Without a data folder (it could not be made) there is no list: never the working folder.
+    // Without a data folder (no place for one was found) there is no list: never the working
+    // folder.
     std::optional<SkinListData> list;
     std::optional<std::string> bytes;
     const std::string path = dataFolder.empty() ? std::string() : PathIn(dataFolder, kSkinListFile);

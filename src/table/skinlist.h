@@ -73,9 +73,9 @@ void LoadSkinList(Game& g, const std::string& dataFolder);
 // taken in are removed. So when the write then fails, the list and the menu may have grown
 // all the same. A list on disk that is refused, or that holds skins a full list cannot take, is
 // kept beside first (kRefusedSuffix); so is a copy of a wait file whose skins a full list cannot
-// all take (its name and kRefusedSuffix), which no save reads again. NotSaved, and nothing read
-// or written, without a data folder or with a count outside 1..15; otherwise what the save came
-// to (LockBusy: another game held the folder past the wait; ReadOnly: a list its owner may not
+// all take (its untagged name and kRefusedSuffix), which no save reads again. NotSaved, and nothing
+// read or written, without a data folder or with a count outside 1..15; otherwise what the save
+// came to (LockBusy: another game held the folder past the wait; ReadOnly: a list its owner may not
 // write). SkinsPutOff is cleared once the list holds this game's skins (or can never hold them:
 // a list its owner may not write).
 SaveResult SaveSkinList(Game& g, const std::string& dataFolder);

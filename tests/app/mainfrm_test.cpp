@@ -31,6 +31,7 @@
 #include "rules/deal.h"
 #include "shared/cards.h"
 #include "support/contrast.h"
+#include "support/test_runs.h"
 #include "support/text_span.h"
 #include "table/skin.h"
 
@@ -804,14 +805,10 @@ void ExpectSameCards(const CardArt& got, const CardArt& want) {
 
 // Whether this run runs the test `suite`.`name`.
 bool WillRun(const char* suite, const char* name) {
-    const ::testing::UnitTest& unit = *::testing::UnitTest::GetInstance();
-    for (int s = 0; s < unit.total_test_suite_count(); ++s) {
-        const ::testing::TestSuite& ts = *unit.GetTestSuite(s);
-        if (std::string(ts.name()) != suite) continue;
-        for (int t = 0; t < ts.total_test_count(); ++t)
-            if (std::string(ts.GetTestInfo(t)->name()) == name)
-                return ts.GetTestInfo(t)->should_run();
-    }
+    const ::testing::TestSuite* ts = testing::SuiteNamed(suite);
+    for (int t = 0; ts && t < ts->total_test_count(); ++t)
+        if (std::string(ts->GetTestInfo(t)->name()) == name)
+            return ts->GetTestInfo(t)->should_run();
     return false;
 }
 

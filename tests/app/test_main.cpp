@@ -6,22 +6,19 @@
 #include <iostream>
 #include <string>
 
+#include "support/test_runs.h"
+
 namespace {
 
 // How many tests of `suite` ran to their end (skipped ones did not).
 int Ran(const char* suite) {
-    const testing::UnitTest& unit = *testing::UnitTest::GetInstance();
-    for (int s = 0; s < unit.total_test_suite_count(); ++s) {
-        const testing::TestSuite& ts = *unit.GetTestSuite(s);
-        if (std::string(ts.name()) != suite) continue;
-        int ran = 0;
-        for (int t = 0; t < ts.total_test_count(); ++t) {
-            const testing::TestInfo& test = *ts.GetTestInfo(t);
-            if (test.should_run() && !test.result()->Skipped()) ++ran;
-        }
-        return ran;
+    const testing::TestSuite* ts = korvanta::testing::SuiteNamed(suite);
+    int ran = 0;
+    for (int t = 0; ts && t < ts->total_test_count(); ++t) {
+        const testing::TestInfo& test = *ts->GetTestInfo(t);
+        if (test.should_run() && !test.result()->Skipped()) ++ran;
     }
-    return 0;
+    return ran;
 }
 
 } // namespace
